@@ -1,0 +1,139 @@
+// cantrelo: ear training for musical intervals.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/AAValores.h"
+#include "platform/App.h"
+#include "platform/AudioDevice.h"
+#include "platform/Log.h"
+#include "platform/headless/AudioSink.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/headless/ScriptRunner.h"
+#include "scene/Scene.h"
+
+namespace {
+
+struct Options {
+    std::optional<std::string> dataDir;
+    bool headless = false;
+    std::optional<std::string> script;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::string> audioLog;
+    std::optional<std::string> shots;
+};
+
+constexpr const char* kUsage =
+    "usage: cantrelo [--data-dir DIR] [--headless] [--script FILE|-] [--seed N]\n"
+    "                [--audio-log FILE] [--shots DIR]\n";
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                std::cerr << arg << " needs a value\n";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--data-dir" || arg == "--script" || arg == "--seed" || arg == "--audio-log" ||
+                   arg == "--shots") {
+            const auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            if (arg == "--data-dir") {
+                o.dataDir = *v;
+            } else if (arg == "--script") {
+                o.script = *v;
+            } else if (arg == "--audio-log") {
+                o.audioLog = *v;
+            } else if (arg == "--shots") {
+                o.shots = *v;
+            } else {
+                char* end = nullptr;
+                const unsigned long seed = std::strtoul(v->c_str(), &end, 10);
+                if (end == v->c_str() || *end != '\0') {
+                    std::cerr << "--seed takes a whole number\n";
+                    return std::nullopt;
+                }
+                o.seed = static_cast<std::uint32_t>(seed);
+            }
+        } else {
+            std::cerr << "unknown option " << arg << '\n';
+            return std::nullopt;
+        }
+    }
+    if (o.headless && !o.script) {
+        std::cerr << "--headless needs --script\n";
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::filesystem::path TextDir() {
+    return std::filesystem::path(CANTRELO_ASSETS_DIR) / "text";
+}
+
+int RunHeadless(const Options& o) {
+    const std::filesystem::path dataDir =
+        o.dataDir ? std::filesystem::path(*o.dataDir) : std::filesystem::temp_directory_path() / "cantrelo-headless";
+    plat::HeadlessServices services(TextDir(), dataDir);
+    if (o.shots) {
+        std::filesystem::create_directories(*o.shots);
+        services.SetShotsDirectory(*o.shots);
+    }
+    plat::InstallServices(&services);
+    if (o.seed) {
+        services.Rng().Seed(*o.seed);
+    }
+    plat::AudioSink audio;
+    if (o.audioLog) {
+        audio.SetLog(std::make_unique<plat::AudioLog>(*o.audioLog));
+    }
+    plat::InstallAudio(&audio);
+
+    std::stringstream script;
+    if (*o.script == "-") {
+        script << std::cin.rdbuf();
+    } else {
+        std::ifstream in(*o.script);
+        if (!in) {
+            std::cerr << "cannot read script " << *o.script << '\n';
+            return 2;
+        }
+        script << in.rdbuf();
+    }
+
+    AAValores::Reset();
+    plat::App app(scene::BuildScene());
+    app.Load();
+    plat::ScriptRunner runner(app, services, std::cout);
+    const int rc = runner.Run(script, std::cerr);
+    plat::InstallAudio(nullptr);
+    plat::InstallServices(nullptr);
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = Parse(argc, argv);
+    if (!options) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    if (options->headless) {
+        return RunHeadless(*options);
+    }
+    std::cerr << "the window backend is not built yet; use --headless\n";
+    return 2;
+}

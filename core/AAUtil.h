@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/IntervalosEntrenamiento.h"
+#include "platform/Geometry.h"
+#include "platform/Routine.h"
+
+namespace plat {
+class UiNode;
+class TextLabel;
+class Button;
+}  // namespace plat
+
+// The toolbox: no data, one instance in AAValores::miHerramienta. Declared here,
+// each operation defined in the folder of the subsystem that owns it.
+class AAUtil {
+public:
+    AAUtil() = default;
+
+    // Start-up (core/AAUtilInicio.cpp)
+    void InicializarColeccionDeUltimasPosicionesEnX();
+    void CargarEjemplos(const std::string& nombreFicheroEjemplosColeccion);
+
+    // Training record (core/AAUtilEntrenamiento.cpp)
+    std::unique_ptr<IntervalosEntrenamiento> CrearIntervaloEntrenamiento();
+    void InicializarPersistenciaBIN();
+    void SalvarEntrenamiento();
+
+    // Language texts (core/AAUtilIdioma.cpp)
+    void CargarIdioma(const std::string& nombreFicheroIdioma);
+    // Start-up step 6: the record's language, or the default one when the record
+    // names a language that is not shipped (logged).
+    void CargarIdiomaDelRegistro();
+    void ActualizarTextosSegunIdioma_UI(const std::vector<plat::TextLabel*>& textosUI);
+    void CambiarIconoIdioma_UI(plat::UiNode& buttonIdioma);
+    std::string DevolverTextoI(std::int32_t i);
+    void ClonarTexto(const plat::TextLabel& textoOriginal, plat::TextLabel& textoAClonar);
+
+    // Screen element helpers (core/AAUtilUI.cpp)
+    void CambiarColorAButton_UI(plat::UiNode& buttonAColorear, plat::Color color);
+    void CambiarTextoAButton_UI(plat::UiNode& buttonACambiarTexto, const std::string& texto);
+    void ActivarDesactivarTransform_UI(plat::UiNode& nodo, bool valor);
+    void CambiarTextoATexto_UI(plat::UiNode& textoACambiarTexto, const std::string& texto);
+    void CambiarEscalaEnY_ATransform_UI(plat::UiNode& nodo, float valor);
+    void CambiarPropiedadInteractableAButtons_UI(plat::UiNode& padre, bool valor);
+
+    // Exam generation (exam/AAUtilExamen.cpp)
+    void ExtraerIndicesIntervalosEntrenamientosActivos();
+    void CrearNuevaSecuenciaExamenDeIntervalosEntrenamiento();
+    std::int32_t DevolverPrimerNotaMidi(std::int32_t distanciaNuevoIntervaloTemporal,
+                                        const std::string& ordenNuevoIntervaloTemporal);
+    void ObtenerPosicionesDeNotasAReproducir(plat::UiNode& notas);
+
+    // Note playback (exam/AAUtilReproduccion.cpp)
+    void ReproducirNota(std::int32_t posNota, plat::UiNode& notas);
+    void DetenerNota(std::int32_t posNota, plat::UiNode& notas);
+    plat::Routine ReproducirSecuenciaDeIntervalos(float tiempoEntreNotas, float tiempoEntreIntervalos,
+                                                  plat::UiNode& notas, plat::UiNode& contadorTexto,
+                                                  plat::UiNode& buttonResponderTest);
+    plat::Routine ReproducirIntervalo(float tiempoEntreNotas, std::int32_t indiceIntervalo, plat::UiNode& notas);
+
+    // Answer entry (exam/AAUtilRespuesta.cpp)
+    void CargarElementosButtonResponder_UI(plat::UiNode& buttonAClonar, plat::UiNode& padre);
+    void SeleccionarButtonResponderExamen_UI(plat::Button& buttonSeleccionar);
+    void SeleccionarButtonIntervaloExamen_UI(plat::Button& buttonSeleccionar);
+
+    // Checking and scoring (exam/AAUtilComprobacion.cpp)
+    bool ComprobarEntrenamiento();
+    void ResetearResultadosBienYMalDeEntrenamientoActual();
+    void DevolverValoresResultadosBienYMalDeEntrenamientoActual(plat::TextLabel& resultadoActualBIEN,
+                                                                plat::TextLabel& resultadoActualMal);
+    void RepresentarMarcaDeResultadoDeEntrenamiento_UI(plat::UiNode& entrenamientoRespondido,
+                                                       plat::UiNode& graficaResultadoBIEN,
+                                                       plat::UiNode& graficaResultadoMAL);
+    void RepresentarMarcaBienDeSolucionDeEntrenamiento_UI(plat::UiNode& entrenamientoRespondido,
+                                                          plat::UiNode& graficaResultadoBIEN);
+    void RepresentarResultadoDeRespuestaX(plat::UiNode& entrenamientoRespondido, std::int32_t indiceDeAudicion,
+                                          plat::UiNode& graficaResultado);
+    void MostrarRespuestaEntrenamiento_UI(plat::UiNode& entrenamientoRespondido);
+    void MostrarMiRespuestaEntrenamiento_UI(plat::UiNode& entrenamientoRespondido);
+
+    // Listen and new-exam buttons (exam/AAUtilBotonesExamen.cpp)
+    void CargarElementosButtonIntervalo_UI(plat::UiNode& buttonAClonar, plat::UiNode& padre, std::int32_t nivel);
+    void IniciarNuevoEntrenamiento_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar);
+
+    // Panel navigation (screens/AAUtilNavegacion.cpp)
+    void MostrarYOcultarPanel_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar);
+    void MostrarYOcultarPanelSimple_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar);
+};

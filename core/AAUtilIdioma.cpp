@@ -1,0 +1,66 @@
+// Language texts: loading a language, writing it onto the fixed labels, the text lookup.
+#include <stdexcept>
+
+#include "core/AAUtil.h"
+#include "core/AAValores.h"
+#include "core/ClonarTexto.h"
+#include "core/Fichero.h"
+#include "platform/Log.h"
+#include "platform/UiNode.h"
+
+void AAUtil::CargarIdioma(const std::string& nombreFicheroIdioma) {
+    std::unique_ptr<Idioma> idioma = Fichero::Cargar_de_Resources_Fichero_XML_Idioma(nombreFicheroIdioma);
+    if (!idioma || !idioma->Textos) {
+        throw std::runtime_error("language \"" + nombreFicheroIdioma + "\" has no texts");
+    }
+    AAValores::idiomaActual = std::move(idioma);
+}
+
+void AAUtil::CargarIdiomaDelRegistro() {
+    IntervalosEntrenamiento& registro = *AAValores::miIntervalosEntrenamiento;
+    try {
+        CargarIdioma(registro.IdiomaId.value_or(""));
+    } catch (const std::exception& e) {
+        // A record naming a language that is not shipped would otherwise leave every
+        // label unwritten. The default language takes its place, in the record too,
+        // so the icon matches and the next save heals the file.
+        plat::Log::Error(std::string("language of the record unavailable (") + e.what() + "); starting in " +
+                         AAValores::idiomaPorDefecto);
+        CargarIdioma(AAValores::idiomaPorDefecto);
+        registro.IdiomaId = AAValores::idiomaPorDefecto;
+    }
+}
+
+void AAUtil::ActualizarTextosSegunIdioma_UI(const std::vector<plat::TextLabel*>& textosUI) {
+    for (std::size_t i = 0; i < textosUI.size(); ++i) {
+        textosUI[i]->text = DevolverTextoI(static_cast<std::int32_t>(i));
+        if (::ClonarTexto* clon = textosUI[i]->Node().FindScript<::ClonarTexto>()) {
+            clon->Clonar();
+        }
+    }
+    plat::TextLabel& label3 = *textosUI.at(3);
+    label3.text = AAValores::idiomaActual->Descripcion.value_or("") + " " + DevolverTextoI(3);
+}
+
+void AAUtil::CambiarIconoIdioma_UI(plat::UiNode& buttonIdioma) {
+    const std::optional<std::string>& id = AAValores::miIntervalosEntrenamiento->IdiomaId;
+    for (std::size_t i = 0; i < buttonIdioma.ChildCount(); ++i) {
+        plat::UiNode& icono = buttonIdioma.Child(i);
+        icono.SetActive(id.has_value() && icono.Name() == *id);
+    }
+}
+
+std::string AAUtil::DevolverTextoI(std::int32_t i) {
+    if (!AAValores::idiomaActual || !AAValores::idiomaActual->Textos) {
+        throw std::logic_error("no language loaded");
+    }
+    const std::vector<std::string>& textos = *AAValores::idiomaActual->Textos;
+    if (i < 0 || static_cast<std::size_t>(i) >= textos.size()) {
+        throw std::out_of_range("the language has no text " + std::to_string(i));
+    }
+    return textos[static_cast<std::size_t>(i)];
+}
+
+void AAUtil::ClonarTexto(const plat::TextLabel& textoOriginal, plat::TextLabel& textoAClonar) {
+    textoAClonar.text = textoOriginal.text;
+}

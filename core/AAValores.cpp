@@ -1,0 +1,87 @@
+#include "core/AAValores.h"
+
+#include "core/AAUtil.h"
+
+std::unique_ptr<Idioma> AAValores::idiomaActual;
+std::unique_ptr<EjemplosColeccion> AAValores::ejemploColeccion;
+std::unique_ptr<IntervalosColeccion> AAValores::intervalosColeccion;
+std::unique_ptr<IntervalosEntrenamiento> AAValores::miIntervalosEntrenamiento;
+std::unique_ptr<AAUtil> AAValores::miHerramienta;
+std::int32_t AAValores::posLimiteArriba = 2;
+std::int32_t AAValores::posLimiteAbajo = 14;
+std::vector<float> AAValores::ultimasPosicionesEnX;
+std::vector<std::int32_t> AAValores::posicionesAdicionales;
+float AAValores::deplazamientoDeNotaEnX = 32.5F;
+float AAValores::deplazamientoDeLineasAdicionalesEnX = 13.0F;
+plat::UiNode* AAValores::personalizarTransform = nullptr;
+std::string AAValores::panelActivo;
+std::int32_t AAValores::midiMinimo = 36;
+std::int32_t AAValores::midiMaximo = 96;
+std::int32_t AAValores::midiCentral = 60;
+std::int32_t AAValores::posMidiCentral = 24;
+std::int32_t AAValores::nivelActual = -1;
+std::vector<std::int32_t> AAValores::indicesIntervalosActivos;
+std::vector<IntervaloExamen> AAValores::intervalosExamen;
+std::vector<std::int32_t> AAValores::posicionesNotasAReproducir;
+std::vector<IntervaloRespuesta> AAValores::intervalosRespuesta;
+std::int32_t AAValores::indiceIntervaloRespuestaActual = -1;
+std::int32_t AAValores::cantidadNiveles = 40;
+bool AAValores::actualizarEstadisticasPorNivel = false;
+bool AAValores::actualizarEstadisticasPorIntervalos = false;
+std::string AAValores::idiomaPorDefecto = "EN";
+bool AAValores::iniciadoNuevoEntrenamiento = false;
+std::int32_t AAValores::estadoBotonComprobar = 1;
+plat::UiNode* AAValores::menuNavegacionTeoriaTransform = nullptr;
+bool AAValores::actualizarMenuTeoria = false;
+bool AAValores::actualizarMenuNiveles = false;
+bool AAValores::cargarTodosLosResultados = false;
+bool AAValores::mostrarNotificacion = false;
+std::int32_t AAValores::idNotificacion = -1;
+std::int32_t AAValores::resultadoActualBIEN = 0;
+std::int32_t AAValores::resultadoActualMAL = 0;
+bool AAValores::actualizarTextosDinamicosEnPanelResultados = false;
+bool AAValores::actualizarTextosDinamicosEnPanelPersonalizar = false;
+bool AAValores::esActivoPanelIdiomas = false;
+
+void AAValores::Reset() {
+    idiomaActual.reset();
+    ejemploColeccion.reset();
+    intervalosColeccion.reset();
+    miIntervalosEntrenamiento.reset();
+    miHerramienta.reset();
+    posLimiteArriba = 2;
+    posLimiteAbajo = 14;
+    ultimasPosicionesEnX.clear();
+    posicionesAdicionales.clear();
+    deplazamientoDeNotaEnX = 32.5F;
+    deplazamientoDeLineasAdicionalesEnX = 13.0F;
+    personalizarTransform = nullptr;
+    panelActivo.clear();
+    midiMinimo = 36;
+    midiMaximo = 96;
+    midiCentral = 60;
+    posMidiCentral = 24;
+    nivelActual = -1;
+    indicesIntervalosActivos.clear();
+    intervalosExamen.clear();
+    posicionesNotasAReproducir.clear();
+    intervalosRespuesta.clear();
+    indiceIntervaloRespuestaActual = -1;
+    cantidadNiveles = 40;
+    actualizarEstadisticasPorNivel = false;
+    actualizarEstadisticasPorIntervalos = false;
+    idiomaPorDefecto = "EN";
+    iniciadoNuevoEntrenamiento = false;
+    estadoBotonComprobar = 1;
+    menuNavegacionTeoriaTransform = nullptr;
+    actualizarMenuTeoria = false;
+    actualizarMenuNiveles = false;
+    cargarTodosLosResultados = false;
+    mostrarNotificacion = false;
+    idNotificacion = -1;
+    resultadoActualBIEN = 0;
+    resultadoActualMAL = 0;
+    actualizarTextosDinamicosEnPanelResultados = false;
+    actualizarTextosDinamicosEnPanelPersonalizar = false;
+    esActivoPanelIdiomas = false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Ejemplo.h"
+
+// The staff-example catalogue.
+struct EjemplosColeccion {
+    std::optional<std::string> IdEjemplosColeccion;
+    std::optional<std::string> Descripcion;
+    std::optional<std::vector<Ejemplo>> Ejemplos;
+
+    bool operator==(const EjemplosColeccion&) const = default;
+};

@@ -1,0 +1,123 @@
+#include "platform/App.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/Guard.h"
+#include "platform/Layout.h"
+#include "platform/Routine.h"
+
+namespace plat {
+namespace {
+
+App* current = nullptr;
+
+struct ScriptRef {
+    ScreenScript* script;
+    std::weak_ptr<void> life;
+};
+
+void CollectActive(const UiNode& node, std::vector<ScriptRef>& out) {
+    if (!node.ActiveSelf()) {
+        return;
+    }
+    for (const auto& s : node.Scripts()) {
+        out.push_back({s.get(), s->Life()});
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        CollectActive(node.Child(i), out);
+    }
+}
+
+bool StillActive(const ScriptRef& ref) {
+    return !ref.life.expired() && ref.script->Node().ActiveInHierarchy();
+}
+
+void StartOnce(ScreenScript& script) {
+    if (!script.Started()) {
+        script.MarkStarted();
+        Guard(&script.Node(), "Start", [&] { script.Start(); });
+    }
+}
+
+}  // namespace
+
+App::App(std::unique_ptr<UiNode> root) : root_(std::move(root)), previous_(current) {
+    current = this;
+}
+
+App::~App() {
+    current = previous_;
+}
+
+App* App::Current() {
+    return current;
+}
+
+void App::Load() {
+    std::vector<ScriptRef> scripts;
+    CollectActive(*root_, scripts);
+    for (const ScriptRef& ref : scripts) {
+        if (!ref.life.expired()) {
+            Guard(&ref.script->Node(), "load", [&] { ref.script->OnLoad(); });
+        }
+    }
+}
+
+void App::Frame(double now) {
+    ++frame_;
+    Time::Set(now, frame_);
+    LayoutNow();
+    events_.BeginFrame();
+    events_.Process(*root_);
+    RunStarts();
+    RunUpdates();
+    RunRoutines();
+    LayoutNow();
+    events_.EndFrame();
+}
+
+void App::LayoutNow() {
+    Layout::Apply(*root_, Rect{0, 0, kReferenceWidth, kReferenceHeight});
+}
+
+void App::RunStarts() {
+    std::vector<ScriptRef> scripts;
+    CollectActive(*root_, scripts);
+    for (const ScriptRef& ref : scripts) {
+        if (StillActive(ref)) {
+            StartOnce(*ref.script);
+        }
+    }
+}
+
+void App::RunUpdates() {
+    std::vector<ScriptRef> scripts;
+    CollectActive(*root_, scripts);
+    for (const ScriptRef& ref : scripts) {
+        if (!StillActive(ref)) {
+            continue;
+        }
+        StartOnce(*ref.script);
+        if (StillActive(ref)) {
+            Guard(&ref.script->Node(), "Update", [&] { ref.script->Update(); });
+        }
+    }
+}
+
+void App::RunRoutines() {
+    std::vector<ScriptRef> scripts;
+    CollectActive(*root_, scripts);
+    for (const ScriptRef& ref : scripts) {
+        if (StillActive(ref) && ref.script->RunningRoutines() > 0) {
+            ref.script->AdvanceRoutines(Time::Now(), frame_);
+        }
+    }
+}
+
+UiNode* FindActive(std::string_view name) {
+    App* app = App::Current();
+    return app != nullptr ? app->Root().FindActive(name) : nullptr;
+}
+
+}  // namespace plat

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace plat {
+
+// Where note players send their sound. Each player is one voice: playing it
+// again restarts its clip; many players sound at once.
+class AudioDevice {
+public:
+    AudioDevice() = default;
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+    virtual ~AudioDevice() = default;
+
+    virtual void Play(int player, const std::string& clip) = 0;
+    virtual void Stop(int player) = 0;
+    [[nodiscard]] virtual bool IsPlaying(int player) const = 0;
+};
+
+// The installed device; a silent sink when none was installed.
+AudioDevice& Audio();
+void InstallAudio(AudioDevice* device);
+
+}  // namespace plat

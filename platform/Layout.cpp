@@ -1,0 +1,136 @@
+#include "platform/Layout.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "platform/UiNode.h"
+
+namespace plat {
+namespace {
+
+std::vector<UiNode*> ActiveChildren(const UiNode& node) {
+    std::vector<UiNode*> out;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        UiNode& c = node.Child(i);
+        if (c.ActiveSelf()) {
+            out.push_back(&c);
+        }
+    }
+    return out;
+}
+
+void PlaceTopLeft(UiNode& child, float x, float y, float w, float h) {
+    child.rect.anchorMin = {0, 0};
+    child.rect.anchorMax = {0, 0};
+    child.rect.pivot = {0, 0};
+    child.rect.anchoredPosition = {x, y};
+    child.rect.sizeDelta = {w, h};
+}
+
+// Sets a node's height to content height, for top-anchored content of a scroll view.
+void FitHeight(UiNode& node, float height, const Rect& parentRect) {
+    node.rect.SetSizeWithCurrentAnchors(Axis::Vertical, height, parentRect);
+}
+
+float ArrangeGrid(const GridLayout& grid, const std::vector<UiNode*>& children, const Rect& own) {
+    const int columns = std::max(1, grid.columns);
+    const float inner = own.w - grid.padding.left - grid.padding.right;
+    const float rowWidth =
+        static_cast<float>(columns) * grid.cellSize.x + static_cast<float>(columns - 1) * grid.spacing.x;
+    const float startX = grid.padding.left + (grid.centerRows ? std::max(0.0F, (inner - rowWidth) / 2) : 0.0F);
+    for (std::size_t k = 0; k < children.size(); ++k) {
+        const auto col = static_cast<float>(k % static_cast<std::size_t>(columns));
+        const auto row = static_cast<float>(k / static_cast<std::size_t>(columns));
+        PlaceTopLeft(*children[k], startX + col * (grid.cellSize.x + grid.spacing.x),
+                     grid.padding.top + row * (grid.cellSize.y + grid.spacing.y), grid.cellSize.x, grid.cellSize.y);
+    }
+    const std::size_t rows =
+        (children.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
+    const float content =
+        rows == 0 ? 0.0F : static_cast<float>(rows) * grid.cellSize.y + static_cast<float>(rows - 1) * grid.spacing.y;
+    return grid.padding.top + content + grid.padding.bottom;
+}
+
+float ArrangeVertical(const VerticalLayout& layout, const std::vector<UiNode*>& children) {
+    float y = layout.padding.top;
+    bool first = true;
+    for (UiNode* child : children) {
+        if (!first) {
+            y += layout.spacing;
+        }
+        first = false;
+        const float h = child->rect.sizeDelta.y;
+        if (layout.controlWidth) {
+            child->rect.anchorMin = {0, 0};
+            child->rect.anchorMax = {1, 0};
+            child->rect.pivot = {0.5F, 0};
+            child->rect.sizeDelta = {-(layout.padding.left + layout.padding.right), h};
+            child->rect.anchoredPosition = {(layout.padding.left - layout.padding.right) / 2, y};
+        } else {
+            child->rect.anchorMin.y = 0;
+            child->rect.anchorMax.y = 0;
+            child->rect.pivot.y = 0;
+            child->rect.anchoredPosition.y = y;
+        }
+        y += h;
+    }
+    return y + layout.padding.bottom;
+}
+
+void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY);
+
+void PlaceChildren(UiNode& node, const Rect& own, const Rect& clip) {
+    const auto children = ActiveChildren(node);
+    const ScrollView* scroll = node.Find<ScrollView>();
+    const Rect childClip = scroll != nullptr ? clip.Intersect(own) : clip;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const float shift = (scroll != nullptr && children[i] == &node.Child(0)) ? -scroll->offset : 0.0F;
+        Place(*children[i], own, childClip, shift);
+    }
+}
+
+void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY) {
+    Rect own = node.rect.Place(parentRect);
+    const auto children = ActiveChildren(node);
+    float content = -1;
+    if (const GridLayout* grid = node.Find<GridLayout>()) {
+        content = ArrangeGrid(*grid, children, own);
+        if (!grid->fitHeight) {
+            content = -1;
+        }
+    } else if (const VerticalLayout* vertical = node.Find<VerticalLayout>()) {
+        content = ArrangeVertical(*vertical, children);
+        if (!vertical->fitHeight) {
+            content = -1;
+        }
+    }
+    if (content >= 0) {
+        FitHeight(node, content, parentRect);
+        own = node.rect.Place(parentRect);
+    }
+    own.y += shiftY;
+    node.SetWorldRect(own, clip);
+    if (ScrollView* scroll = node.Find<ScrollView>(); scroll != nullptr && node.ChildCount() > 0) {
+        // Keep the offset inside the content after the content changed size.
+        const Rect contentRect = node.Child(0).rect.Place(own);
+        scroll->ScrollBy(0, contentRect.h, own.h);
+    }
+    PlaceChildren(node, own, clip);
+}
+
+}  // namespace
+
+void Layout::Apply(UiNode& root, const Rect& screen) {
+    root.SetWorldRect(screen, screen);
+    PlaceChildren(root, screen, screen);
+}
+
+float Layout::ContentHeight(const UiNode& scrollView) {
+    if (scrollView.ChildCount() == 0) {
+        return 0;
+    }
+    return scrollView.Child(0).WorldRect().h;
+}
+
+}  // namespace plat

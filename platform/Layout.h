@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+namespace plat {
+
+class UiNode;
+
+// Places every active node: applies layout groups to their active children,
+// then computes each node's screen rect and the clip it is drawn in.
+class Layout {
+public:
+    static void Apply(UiNode& root, const Rect& screen);
+    // Height of a scroll view's content as laid out.
+    static float ContentHeight(const UiNode& scrollView);
+};
+
+}  // namespace plat

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+
+namespace plat {
+
+// A resumable task on a script, as a C++20 coroutine. `co_await WaitSeconds{s}`
+// ends a step; the frame loop resumes it in the first later frame at which the
+// time has passed (a wait of 0 resumes at the next frame).
+class Routine {
+public:
+    struct promise_type {
+        double wake = 0;
+        std::uint64_t frame = 0;
+        std::exception_ptr error;
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
+    Routine& operator=(Routine&& o) noexcept;
+    ~Routine();
+
+    [[nodiscard]] bool Valid() const { return static_cast<bool>(h_); }
+    [[nodiscard]] bool Done() const { return !h_ || h_.done(); }
+    // Due at this frame: suspended in an earlier frame and its time has come.
+    [[nodiscard]] bool Due(double now, std::uint64_t frame) const;
+    // Runs the next step; rethrows what the step threw.
+    void Resume();
+
+private:
+    Handle h_;
+};
+
+struct WaitSeconds {
+    double seconds = 0;
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// The frame loop's clock: seconds since the app started, and the frame number.
+class Time {
+public:
+    static double Now();
+    static double Unscaled();
+    static std::uint64_t Frame();
+    static void Set(double now, std::uint64_t frame);
+};
+
+}  // namespace plat

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/Listeners.h"
+#include "platform/Widget.h"
+
+namespace plat {
+
+enum class ToggleStyle { Checkbox, Switch };
+
+// An on/off control. Setting the other state runs the listeners at once (also on
+// an inactive node); setting the same state runs nothing.
+class Toggle : public Widget {
+public:
+    bool interactable = true;
+    ToggleStyle style = ToggleStyle::Checkbox;
+    Color onColor{0.2F, 0.45F, 0.55F, 1};
+    Color offColor{0.85F, 0.86F, 0.88F, 1};
+    Color markColor{1, 1, 1, 1};
+    Listeners<bool> onValueChanged;
+
+    [[nodiscard]] bool IsOn() const { return isOn_; }
+    void SetIsOn(bool value);
+    // Sets the state without notifying: only for authoring a scene.
+    void SetIsOnWithoutNotify(bool value) { isOn_ = value; }
+
+private:
+    bool isOn_ = false;
+};
+
+}  // namespace plat

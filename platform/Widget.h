@@ -1,0 +1,24 @@
+#pragma once
+
+namespace plat {
+
+class UiNode;
+
+// Base of every widget: knows the node it sits on.
+class Widget {
+public:
+    Widget() = default;
+    Widget(const Widget& /*other*/) {}
+    Widget& operator=(const Widget& /*other*/) { return *this; }
+    Widget(Widget&&) = delete;
+    Widget& operator=(Widget&&) = delete;
+    virtual ~Widget() = default;
+
+    [[nodiscard]] UiNode& Node() const { return *owner_; }
+    void Attach(UiNode* owner) { owner_ = owner; }
+
+private:
+    UiNode* owner_ = nullptr;
+};
+
+}  // namespace plat

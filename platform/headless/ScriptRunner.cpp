@@ -1,0 +1,339 @@
+#include "platform/headless/ScriptRunner.h"
+
+#include <cmath>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace plat {
+namespace {
+
+std::string Trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) {
+        return "";
+    }
+    const auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// A '#' outside quotes starts a comment.
+std::string StripComment(const std::string& line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && quoted) {
+            ++i;
+        } else if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (line[i] == '#' && !quoted && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+            // "#k" path segments follow a '/', never a blank.
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
+std::vector<UiNode*> AllNamed(UiNode& node, const std::string& name) {
+    std::vector<UiNode*> found;
+    std::function<void(UiNode&)> walk = [&](UiNode& n) {
+        if (n.Name() == name) {
+            found.push_back(&n);
+        }
+        for (std::size_t i = 0; i < n.ChildCount(); ++i) {
+            walk(n.Child(i));
+        }
+    };
+    walk(node);
+    return found;
+}
+
+UiNode& StartNode(UiNode& root, const std::string& name) {
+    const auto all = AllNamed(root, name);
+    if (all.size() == 1) {
+        return *all.front();
+    }
+    std::vector<UiNode*> active;
+    for (UiNode* n : all) {
+        if (n->ActiveInHierarchy()) {
+            active.push_back(n);
+        }
+    }
+    if (active.size() == 1) {
+        return *active.front();
+    }
+    throw StepFailure(std::to_string(all.size()) + " nodes named \"" + name + "\", " + std::to_string(active.size()) +
+                      " of them active");
+}
+
+float ParseNumber(const std::string& text) {
+    std::size_t used = 0;
+    float value = 0;
+    try {
+        value = std::stof(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !std::isfinite(value)) {
+        throw StepFailure("not a number: " + text);
+    }
+    return value;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(App& app, HeadlessServices& services, std::ostream& out)
+    : app_(app), services_(services), out_(out) {}
+
+int ScriptRunner::Run(std::istream& script, std::ostream& err) {
+    RunFrames(1);  // the first frame runs the start hooks of the initial screen
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        const std::string step = Trim(StripComment(line));
+        if (step.empty()) {
+            continue;
+        }
+        if (services_.QuitRequested()) {
+            out_ << "line " << number << ": not run, the app has quit\n";
+            break;
+        }
+        try {
+            Step(step);
+        } catch (const std::exception& e) {
+            err << "line " << number << ": " << step << ": " << e.what() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void ScriptRunner::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        app_.Frame(Now());
+        ++frames_;
+        if (services_.QuitRequested()) {
+            return;
+        }
+    }
+}
+
+std::vector<std::string> ScriptRunner::Tokens(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+            ++i;
+        }
+        if (i >= line.size()) {
+            break;
+        }
+        std::string token;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    token += line[i + 1];
+                    i += 2;
+                } else if (line[i] == '"') {
+                    ++i;
+                    closed = true;
+                    break;
+                } else {
+                    token += line[i++];
+                }
+            }
+            if (!closed) {
+                throw StepFailure("unterminated quote");
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+                token += line[i++];
+            }
+        }
+        out.push_back(token);
+    }
+    return out;
+}
+
+UiNode& ScriptRunner::Resolve(UiNode& root, const std::string& path) {
+    std::vector<std::string> segments;
+    std::stringstream in(path);
+    std::string seg;
+    while (std::getline(in, seg, '/')) {
+        segments.push_back(seg);
+    }
+    if (segments.empty()) {
+        throw StepFailure("empty path");
+    }
+    UiNode* node = &root;
+    std::size_t i = 0;
+    if (segments[0] == "*") {
+        if (segments.size() < 2) {
+            throw StepFailure("no name after */");
+        }
+        node = &StartNode(root, segments[1]);
+        i = 2;
+    } else if (segments[0] == root.Name()) {
+        i = 1;
+    }
+    for (; i < segments.size(); ++i) {
+        const std::string& s = segments[i];
+        if (!s.empty() && s[0] == '#') {
+            const float k = ParseNumber(s.substr(1));
+            if (k < 0 || static_cast<std::size_t>(k) >= node->ChildCount()) {
+                throw StepFailure(node->Path() + " has no child " + s);
+            }
+            node = &node->Child(static_cast<std::size_t>(k));
+        } else {
+            UiNode* child = node->FindChild(s);
+            if (child == nullptr) {
+                throw StepFailure(node->Path() + " has no child \"" + s + "\"");
+            }
+            node = child;
+        }
+    }
+    return *node;
+}
+
+UiNode& ScriptRunner::Reachable(const std::string& path) {
+    UiNode& node = Resolve(app_.Root(), path);
+    if (!node.ActiveInHierarchy()) {
+        throw StepFailure(node.Path() + " is hidden");
+    }
+    app_.LayoutNow();
+    const Hit hit = EventSystem::HitTest(app_.Root(), node.WorldRect().Center());
+    if (hit.control != &node) {
+        const std::string what = hit.target != nullptr ? hit.target->Path() : std::string("nothing");
+        throw StepFailure(node.Path() + " is covered: the tap reaches " + what);
+    }
+    if (!EventSystem::Interactable(node)) {
+        throw StepFailure(node.Path() + " is not interactable");
+    }
+    return node;
+}
+
+void ScriptRunner::Tap(const std::string& path) {
+    const Vec2 p = Reachable(path).WorldRect().Center();
+    app_.Events().Queue({PointerEvent::Kind::Down, p, 0});
+    app_.Events().Queue({PointerEvent::Kind::Up, p, 0});
+    RunFrames(1);
+}
+
+void ScriptRunner::Slide(const std::string& path, float value) {
+    UiNode& node = Reachable(path);
+    Slider& slider = node.Get<Slider>();
+    const Rect r = node.WorldRect();
+    const float inset = std::min(r.h / 2, r.w / 4);
+    const float span = r.w - 2 * inset;
+    const float range = slider.maxValue - slider.minValue;
+    const float t = range != 0 ? (value - slider.minValue) / range : 0;
+    const Vec2 handle{r.x + inset + slider.Fraction() * span, r.y + r.h / 2};
+    const Vec2 target{r.x + inset + t * span, r.y + r.h / 2};
+    app_.Events().Queue({PointerEvent::Kind::Down, handle, 0});
+    app_.Events().Queue({PointerEvent::Kind::Move, target, 0});
+    app_.Events().Queue({PointerEvent::Kind::Up, target, 0});
+    RunFrames(1);
+    if (std::fabs(slider.Value() - value) > 1e-3F) {
+        throw StepFailure("the slider stopped at " + std::to_string(slider.Value()));
+    }
+}
+
+void ScriptRunner::Step(const std::string& line) {
+    const auto t = Tokens(line);
+    const std::string& verb = t[0];
+    auto need = [&](std::size_t n) {
+        if (t.size() != n) {
+            throw StepFailure("expected " + std::to_string(n - 1) + " argument(s)");
+        }
+    };
+    if (verb == "tap") {
+        need(2);
+        Tap(t[1]);
+    } else if (verb == "slide") {
+        need(3);
+        Slide(t[1], ParseNumber(t[2]));
+    } else if (verb == "key") {
+        need(2);
+        if (t[1] != "back" && t[1] != "menu") {
+            throw StepFailure("unknown key " + t[1]);
+        }
+        app_.Events().PressKey(t[1] == "back" ? Key::Back : Key::Menu);
+        RunFrames(1);
+    } else if (verb == "wait") {
+        need(2);
+        const float seconds = ParseNumber(t[1]);
+        if (seconds < 0) {
+            throw StepFailure("negative wait");
+        }
+        RunFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+    } else if (verb == "shot") {
+        need(2);
+        if (services_.Renderer() == nullptr) {
+            throw StepFailure("no renderer");
+        }
+        services_.SaveScreenshot(t[1] + ".png");
+    } else if (verb == "dump") {
+        need(2);
+        Dump(Resolve(app_.Root(), t[1]), out_);
+    } else if (verb == "expect") {
+        if (t.size() < 2) {
+            throw StepFailure("expect what?");
+        }
+        const std::string& what = t[1];
+        if (what == "no-errors") {
+            need(2);
+            if (!Log::Errors().empty()) {
+                throw StepFailure(std::to_string(Log::Errors().size()) +
+                                  " error(s) logged, first: " + Log::Errors().front());
+            }
+            return;
+        }
+        if (what == "text") {
+            need(4);
+            const UiNode& node = Resolve(app_.Root(), t[2]);
+            const std::string& shown = node.Get<TextLabel>().text;
+            if (shown != t[3]) {
+                throw StepFailure("shows \"" + shown + "\"");
+            }
+        } else if (what == "active" || what == "inactive") {
+            need(3);
+            const UiNode& node = Resolve(app_.Root(), t[2]);
+            if (node.ActiveInHierarchy() != (what == "active")) {
+                throw StepFailure(node.Path() + (node.ActiveInHierarchy() ? " is active" : " is inactive"));
+            }
+        } else if (what == "toggle") {
+            need(4);
+            if (t[3] != "on" && t[3] != "off") {
+                throw StepFailure("toggle state must be on or off");
+            }
+            const UiNode& node = Resolve(app_.Root(), t[2]);
+            const bool on = node.Get<Toggle>().IsOn();
+            if (on != (t[3] == "on")) {
+                throw StepFailure(std::string("the toggle is ") + (on ? "on" : "off"));
+            }
+        } else {
+            throw StepFailure("unknown expectation " + what);
+        }
+    } else {
+        throw StepFailure("unknown step " + verb);
+    }
+}
+
+void ScriptRunner::Dump(const UiNode& node, std::ostream& out, int depth) {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << node.Name()
+        << (node.ActiveSelf() ? "" : " (inactive)");
+    if (const TextLabel* text = node.Find<TextLabel>()) {
+        out << " \"" << text->text << '"';
+    }
+    out << '\n';
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        Dump(node.Child(i), out, depth + 1);
+    }
+}
+
+}  // namespace plat

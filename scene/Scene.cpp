@@ -1,0 +1,23 @@
+#include "scene/Scene.h"
+
+#include "core/IniciarApp.h"
+#include "scene/PanelInicio.h"
+#include "scene/SceneContext.h"
+
+namespace scene {
+
+std::unique_ptr<plat::UiNode> BuildScene() {
+    auto root = std::make_unique<plat::UiNode>("Inicio");
+    SceneContext ctx;
+    ctx.root = root.get();
+    IniciarApp& inicio = root->AddScript<IniciarApp>();
+    // Panels in drawing order; a builder may wire nodes registered by the ones before it.
+    BuildPanelInicio(ctx);
+    // (exam panels)
+    // Fixed labels in text order: label i shows text i of the current language.
+    inicio.textosDinamicos = ctx.TextosDinamicos();
+    inicio.buttonIdioma = ctx.buttonIdioma;
+    return root;
+}
+
+}  // namespace scene

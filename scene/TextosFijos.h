@@ -1,0 +1,56 @@
+#pragma once
+
+// Index of every fixed label: label i of the start-up script's list shows text i
+// of the current language, so these numbers are the order of the texts in every
+// language catalogue (assets/text/<id>.xml). Append only: a number, once
+// shipped, keeps its meaning. Texts 121 and up are messages the code asks for.
+namespace scene::texto {
+
+enum : int {
+    kTituloApp = 0,        // home: the app's name
+    kLemaApp = 1,          // home: what the app is for
+    kTituloIdiomas = 2,    // language panel: title
+    kIdiomaActual = 3,     // language panel: "<language name> <text 3>"
+    kCerrarIdiomas = 4,    // language panel: close button
+    kIrPersonalizar = 5,   // home: custom training button
+    kIrNiveles = 6,        // home: levels button
+    kIrResultados = 7,     // home: results button
+    kIrTeoria = 8,         // home: theory button
+    kTituloEscuchar = 9,   // listening panel: title
+    kResponder = 10,       // listening panel: respond button
+    kTituloEntrenar = 11,  // answer panel: title
+    kPreguntas = 12,       // answer panel: heading over the question buttons
+    kRespuestas = 13,      // answer panel: heading over the answer buttons
+    kBien = 14,            // answer panel: caption of the right count
+    kMal = 15,             // answer panel: caption of the wrong count
+    kNuevoExamen = 16,     // answer panel: new-exam button
+    kAyudaRespuesta = 17,  // answer panel: how to answer (pick an interval, then questions)
+    kExamenRapido = 18,    // home: quick exam button
+    kIdiomaEtiqueta = 19,  // home: caption under the language button
+    kCantidadFijos = 20
+};
+
+// Texts the code asks for by number.
+enum : int {
+    kNotificacionPocosIntervalos = 121,
+    kEtiquetaRepeticiones = 122,
+    kMensajeExamenListo = 123,
+    kEscucharNuevo = 124,
+    kEscuchando = 125,
+    kMensajeLimite = 126,
+    kContadorPregunta = 127,
+    kContadorFin = 128,
+    kComprobar = 129,
+    kVerSolucion = 130,
+    kVerMisRespuestas = 131,
+    kResultadosActivos = 132,
+    kResultadosTodos = 133,
+    kMensajeSolucion = 134,
+    kMensajeMisRespuestas = 135,
+    kBannerNivelAntes = 138,
+    kBannerNivelDespues = 139,
+    kEtiquetaTiempo = 140,
+    kCantidadTextos = 141
+};
+
+}  // namespace scene::texto

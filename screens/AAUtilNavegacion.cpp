@@ -1,0 +1,30 @@
+// Switching panels with return links.
+#include "core/AAUtil.h"
+#include "core/AAValores.h"
+#include "platform/UiNode.h"
+#include "screens/ValoresPanel.h"
+
+namespace {
+constexpr const char* kPanelEntrenar = "Panel-Entrenar";
+
+void Cambiar(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
+    AAValores::panelActivo = panelMostrar.Name();
+    panelOcultar.SetActive(false);
+    panelMostrar.SetActive(true);
+}
+}  // namespace
+
+void AAUtil::MostrarYOcultarPanel_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
+    ValoresPanel& destino = panelMostrar.GetScript<ValoresPanel>();
+    if (panelMostrar.Name() == kPanelEntrenar) {
+        // The answer panel skips the listening panel on the way back.
+        destino.panelAnterior = panelOcultar.GetScript<ValoresPanel>().panelAnterior;
+    } else {
+        destino.panelAnterior = &panelOcultar;
+    }
+    Cambiar(panelOcultar, panelMostrar);
+}
+
+void AAUtil::MostrarYOcultarPanelSimple_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
+    Cambiar(panelOcultar, panelMostrar);
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Routine.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using testing_support::TestApp;
+
+class Runner : public plat::Script<Runner> {};
+
+struct RoutineFixture : ::testing::Test {
+    TestApp app{std::make_unique<plat::UiNode>("root")};
+    plat::UiNode& node = app.Root().AddChild("node");
+    Runner& script = node.AddScript<Runner>();
+    std::vector<std::string> steps;
+
+    plat::Routine Steps(double wait) {
+        steps.push_back("a@" + std::to_string(plat::Time::Frame()));
+        co_await plat::WaitSeconds{wait};
+        steps.push_back("b@" + std::to_string(plat::Time::Now()).substr(0, 5));
+        co_await plat::WaitSeconds{wait};
+        steps.push_back("c");
+    }
+};
+
+TEST_F(RoutineFixture, FirstStepRunsInsideStart) {
+    app.Frames(1);
+    script.StartRoutine(Steps(1.0));
+    ASSERT_EQ(steps.size(), 1U);
+    EXPECT_EQ(script.RunningRoutines(), 1U);
+}
+
+TEST_F(RoutineFixture, WaitsResumeWhenTheirTimeHasCome) {
+    app.Frames(1);  // t = 0 was the first frame
+    script.StartRoutine(Steps(1.0));
+    app.Frames(59);  // frames at 1/60 .. 59/60
+    EXPECT_EQ(steps.size(), 1U);
+    app.Frames(1);  // t = 1.0
+    ASSERT_EQ(steps.size(), 2U);
+    EXPECT_EQ(steps[1], "b@1.000");
+    app.Frames(60);
+    EXPECT_EQ(steps.size(), 3U);
+    EXPECT_EQ(script.RunningRoutines(), 0U);
+}
+
+TEST_F(RoutineFixture, WaitOfZeroResumesAtTheNextFrameOnly) {
+    app.Frames(1);
+    script.StartRoutine(Steps(0.0));
+    EXPECT_EQ(steps.size(), 1U);
+    app.Frames(1);
+    EXPECT_EQ(steps.size(), 2U);
+    app.Frames(1);
+    EXPECT_EQ(steps.size(), 3U);
+}
+
+TEST_F(RoutineFixture, StopAllEndsEveryRoutineAtOnce) {
+    app.Frames(1);
+    script.StartRoutine(Steps(1.0));
+    script.StartRoutine(Steps(1.0));
+    script.StopAllRoutines();
+    EXPECT_EQ(script.RunningRoutines(), 0U);
+    app.Seconds(3);
+    EXPECT_EQ(steps.size(), 2U);  // only the two first steps ran
+}
+
+TEST_F(RoutineFixture, DeactivatingTheNodeStopsItsRoutines) {
+    app.Frames(1);
+    script.StartRoutine(Steps(1.0));
+    node.SetActive(false);
+    node.SetActive(true);
+    app.Seconds(3);
+    EXPECT_EQ(steps.size(), 1U);
+}
+
+TEST_F(RoutineFixture, StartingOnAnInactiveNodeIsAnError) {
+    node.SetActive(false);
+    EXPECT_THROW(script.StartRoutine(Steps(1.0)), std::logic_error);
+}
+
+plat::Routine StopsItself(Runner& self, std::vector<std::string>& steps) {
+    steps.push_back("before");
+    co_await plat::WaitSeconds{0.5};
+    self.StopAllRoutines();
+    steps.push_back("same step goes on");
+    co_await plat::WaitSeconds{0.5};
+    steps.push_back("never");
+}
+
+TEST_F(RoutineFixture, AStepMayStopItsOwnScriptsRoutines) {
+    app.Frames(1);
+    script.StartRoutine(StopsItself(script, steps));
+    script.StartRoutine(Steps(2.0));
+    app.Seconds(3);
+    EXPECT_EQ(steps, (std::vector<std::string>{"before", "a@1", "same step goes on"}));
+    EXPECT_EQ(script.RunningRoutines(), 0U);
+}
+
+plat::Routine Throws(std::vector<std::string>& steps) {
+    steps.push_back("one");
+    co_await plat::WaitSeconds{0.1};
+    throw std::runtime_error("boom");
+}
+
+TEST_F(RoutineFixture, AThrowingStepIsLoggedAndEndsOnlyItsRoutine) {
+    app.Frames(1);
+    script.StartRoutine(Throws(steps));
+    script.StartRoutine(Steps(0.5));
+    app.Seconds(2);
+    EXPECT_EQ(steps.size(), 4U);  // one, a, b, c
+    ASSERT_EQ(plat::Log::Errors().size(), 1U);
+    EXPECT_NE(plat::Log::Errors()[0].find("root/node: routine: boom"), std::string::npos);
+}
+
+}  // namespace
