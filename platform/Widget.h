@@ -9,7 +9,8 @@ class Widget {
 public:
     Widget() = default;
     Widget(const Widget& /*other*/) {}
-    Widget& operator=(const Widget& /*other*/) { return *this; }
+    // Assigning keeps the owner: a widget belongs to the node it was created on.
+    Widget& operator=(const Widget& /*other*/) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     Widget(Widget&&) = delete;
     Widget& operator=(Widget&&) = delete;
     virtual ~Widget() = default;

@@ -1,11 +1,121 @@
 #include "scene/PanelInicio.h"
 
+#include "core/AceptarIdioma_UI.h"
+#include "core/ActivarMenuIdioma_UI.h"
+#include "core/CargarIdioma.h"
+#include "scene/TextosFijos.h"
+#include "scene/Theme.h"
+#include "screens/ValoresPanel.h"
+
 namespace scene {
+namespace {
+
+constexpr const char* kIdiomas[] = {"EN", "ES"};
+
+// The language button shows the current language's badge; its children are
+// only the badges, one per language, named by the language id.
+void BuildLanguageButton(SceneContext& ctx, plat::UiNode& panel) {
+    plat::UiNode& button = panel.AddChild("Button-Idioma");
+    button.rect = plat::RectTransform::At(1, 0, 150, 110, -Theme::kMargin - 75, Theme::kMargin + 55);
+    auto& image = button.Add<plat::Image>();
+    image.color = Theme::kSurface;
+    image.cornerRadius = Theme::kRadiusButton;
+    image.outline = Theme::kLine;
+    image.outlineWidth = Theme::kOutline;
+    button.Add<plat::Button>().colors = Theme::ButtonColors(Theme::kSurface);
+    for (const char* id : kIdiomas) {
+        plat::UiNode& badge = button.AddChild(id);
+        badge.rect = plat::RectTransform::Stretch();
+        plat::UiNode& text = Theme::MakeLabel(badge, "Texto", id, TextStyle::Button);
+        text.rect = plat::RectTransform::Stretch();
+        text.Get<plat::TextLabel>().color = Theme::kPrimary;
+        text.Get<plat::TextLabel>().bold = true;
+    }
+    ctx.buttonIdioma = &button;
+    ctx.Register("Button-Idioma", button);
+
+    plat::UiNode& caption = Theme::MakeLabel(panel, "Texto-Idioma", "", TextStyle::Caption);
+    caption.rect = plat::RectTransform::At(1, 0, 260, 50, -Theme::kMargin - 75, Theme::kMargin + 140);
+    ctx.Fixed(texto::kIdiomaEtiqueta, caption);
+}
+
+}  // namespace
 
 void BuildPanelInicio(SceneContext& ctx) {
-    plat::UiNode& panel = ctx.root->AddChild("Panel-Inicio");
+    plat::UiNode& panel = Theme::MakePanel(*ctx.root, "Panel-Inicio");
+    panel.AddScript<ValoresPanel>();
+    ctx.Register("Panel-Inicio", panel);
+
+    plat::UiNode& title = Theme::MakeLabel(panel, "Texto-Titulo", "", TextStyle::Title);
+    title.rect = plat::RectTransform::TopBand(420, 130, Theme::kMargin);
+    title.Get<plat::TextLabel>().fontSize = 118;
+    title.Get<plat::TextLabel>().color = Theme::kPrimary;
+    ctx.Fixed(texto::kTituloApp, title);
+
+    plat::UiNode& motto = Theme::MakeLabel(panel, "Texto-Lema", "", TextStyle::Body);
+    motto.rect = plat::RectTransform::TopBand(570, 80, Theme::kMargin);
+    motto.Get<plat::TextLabel>().color = Theme::kInkSoft;
+    ctx.Fixed(texto::kLemaApp, motto);
+
+    // A short staff-like ornament under the title: five fine lines.
+    plat::UiNode& staff = panel.AddChild("Adorno");
+    staff.rect = plat::RectTransform::At(0.5F, 0, 360, 96, 0, 720);
+    for (int i = 0; i < 5; ++i) {
+        plat::UiNode& line = Theme::MakeImage(staff, "Linea", Theme::kLine);
+        line.rect = plat::RectTransform::TopBand(static_cast<float>(i) * 22.0F, 3);
+    }
+    plat::UiNode& note = Theme::MakeImage(staff, "Nota", Theme::kAccent, 20);
+    note.rect = plat::RectTransform::At(0.42F, 0, 54, 40, 0, 55);
+    plat::UiNode& note2 = Theme::MakeImage(staff, "Nota2", Theme::kPrimary, 20);
+    note2.rect = plat::RectTransform::At(0.62F, 0, 54, 40, 0, 11);
+
+    // The main actions, stacked in the lower half where a thumb reaches them.
+    plat::UiNode& column = Theme::MakeColumn(panel, "Inicio-Botones", Theme::kGap);
+    column.rect = plat::RectTransform::TopBand(980, 0, 200);
+    column.Get<plat::VerticalLayout>().fitHeight = true;
+    ctx.Register("Inicio-Botones", column);
+
+    BuildLanguageButton(ctx, panel);
+}
+
+void BuildPanelIdiomas(SceneContext& ctx) {
+    // An overlay above every panel: a dimmed backdrop that blocks what lies under it.
+    plat::UiNode& panel = ctx.root->AddChild("Panel-Idiomas");
     panel.rect = plat::RectTransform::Stretch();
-    panel.Add<plat::Image>().color = {0.97F, 0.96F, 0.94F, 1};
+    panel.Add<plat::Image>().color = {0.08F, 0.12F, 0.14F, 0.55F};
+    panel.SetActive(false);
+
+    plat::UiNode& card = Theme::MakeCard(panel, "Tarjeta");
+    card.rect = plat::RectTransform::At(0.5F, 0.5F, 860, 900);
+    card.Get<plat::Image>().raycastTarget = true;
+
+    plat::UiNode& title = Theme::MakeLabel(card, "Texto-Titulo", "", TextStyle::Heading);
+    title.rect = plat::RectTransform::TopBand(70, 90, Theme::kMargin);
+    ctx.Fixed(texto::kTituloIdiomas, title);
+
+    plat::UiNode& current = Theme::MakeLabel(card, "Texto-IdiomaActual", "", TextStyle::Body);
+    current.rect = plat::RectTransform::TopBand(180, 70, Theme::kMargin);
+    current.Get<plat::TextLabel>().color = Theme::kInkSoft;
+    ctx.Fixed(texto::kIdiomaActual, current);
+
+    plat::UiNode& choices = Theme::MakeColumn(card, "Opciones", Theme::kGap);
+    choices.rect = plat::RectTransform::TopBand(300, 0, 110);
+    choices.Get<plat::VerticalLayout>().fitHeight = true;
+    const std::pair<const char*, const char*> idiomas[] = {{"EN", "English"}, {"ES", "Español"}};
+    for (const auto& [id, name] : idiomas) {
+        // Each language is offered in its own name, whatever the current language.
+        plat::UiNode& b = Theme::MakeButton(choices, std::string("Idioma-") + id, name, ButtonStyle::Secondary);
+        auto& s = b.AddScript<CargarIdioma>();
+        s.buttonIdioma = ctx.buttonIdioma;
+        s.nombreFicheroIdioma = id;
+    }
+
+    plat::UiNode& close = Theme::MakeButton(card, "Button-AceptarIdioma", "", ButtonStyle::Primary);
+    close.rect = plat::RectTransform::At(0.5F, 1, 640, Theme::kButtonHeight, 0, -Theme::kMargin - 66);
+    close.AddScript<AceptarIdioma_UI>().panelIdioma = &panel;
+    ctx.Fixed(texto::kCerrarIdiomas, close.Child(0));
+
+    ctx.buttonIdioma->AddScript<ActivarMenuIdioma_UI>().panelIdioma = &panel;
 }
 
 }  // namespace scene

@@ -14,6 +14,7 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     // Panels in drawing order; a builder may wire nodes registered by the ones before it.
     BuildPanelInicio(ctx);
     // (exam panels)
+    BuildPanelIdiomas(ctx);
     // Fixed labels in text order: label i shows text i of the current language.
     inicio.textosDinamicos = ctx.TextosDinamicos();
     inicio.buttonIdioma = ctx.buttonIdioma;

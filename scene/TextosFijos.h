@@ -12,22 +12,18 @@ enum : int {
     kTituloIdiomas = 2,    // language panel: title
     kIdiomaActual = 3,     // language panel: "<language name> <text 3>"
     kCerrarIdiomas = 4,    // language panel: close button
-    kIrPersonalizar = 5,   // home: custom training button
-    kIrNiveles = 6,        // home: levels button
-    kIrResultados = 7,     // home: results button
-    kIrTeoria = 8,         // home: theory button
-    kTituloEscuchar = 9,   // listening panel: title
-    kResponder = 10,       // listening panel: respond button
-    kTituloEntrenar = 11,  // answer panel: title
-    kPreguntas = 12,       // answer panel: heading over the question buttons
-    kRespuestas = 13,      // answer panel: heading over the answer buttons
-    kBien = 14,            // answer panel: caption of the right count
-    kMal = 15,             // answer panel: caption of the wrong count
-    kNuevoExamen = 16,     // answer panel: new-exam button
-    kAyudaRespuesta = 17,  // answer panel: how to answer (pick an interval, then questions)
-    kExamenRapido = 18,    // home: quick exam button
-    kIdiomaEtiqueta = 19,  // home: caption under the language button
-    kCantidadFijos = 20
+    kIdiomaEtiqueta = 5,   // home: caption beside the language button
+    kExamenRapido = 6,     // home: quick exam button
+    kTituloEscuchar = 7,   // listening panel: title
+    kResponder = 8,        // listening panel: respond button
+    kTituloEntrenar = 9,   // answer panel: title
+    kPreguntas = 10,       // answer panel: heading over the question buttons
+    kRespuestas = 11,      // answer panel: heading over the answer buttons
+    kBien = 12,            // answer panel: caption of the right count
+    kMal = 13,             // answer panel: caption of the wrong count
+    kNuevoExamen = 14,     // answer panel: new-exam button
+    kAyudaRespuesta = 15,  // answer panel: how to answer (pick an interval, then questions)
+    kCantidadFijos = 16
 };
 
 // Texts the code asks for by number.

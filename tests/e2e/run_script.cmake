@@ -1,11 +1,16 @@
 # Runs one scripted session in a fresh data directory. A script may carry a line
 # "#! setup FILE" to start from a prepared save file (copied into the data dir),
-# "#! seed N" for a reproducible exam and "#! audio FILE" to compare the audio log.
+# "#! seed N" for a reproducible exam, "#! audio FILE" to compare the audio log,
+# "#! saved FILE" to compare the save file left behind, and "#! twice" to run the
+# script a second time on the same data directory, which must leave the save file
+# byte for byte as the first run left it.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data ${WORK}/shots)
 file(STRINGS ${SCRIPT} directives REGEX "^#!")
 set(seed 1)
 set(expect_audio "")
+set(expect_saved "")
+set(twice OFF)
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 foreach(line IN LISTS directives)
   if(line MATCHES "^#! seed ([0-9]+)")
@@ -16,14 +21,36 @@ foreach(line IN LISTS directives)
     file(RENAME ${WORK}/data/${fname} ${WORK}/data/cantrelo.bin)
   elseif(line MATCHES "^#! audio (.+)$")
     set(expect_audio ${dir}/${CMAKE_MATCH_1})
+  elseif(line MATCHES "^#! saved (.+)$")
+    set(expect_saved ${dir}/${CMAKE_MATCH_1})
+  elseif(line MATCHES "^#! twice")
+    set(twice ON)
   endif()
 endforeach()
-execute_process(COMMAND ${BIN} --headless --data-dir ${WORK}/data --script ${SCRIPT}
-                        --seed ${seed} --audio-log ${WORK}/audio.log --shots ${WORK}/shots
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-message("${out}${err}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "script failed with ${rc}")
+function(run_once)
+  execute_process(COMMAND ${BIN} --headless --data-dir ${WORK}/data --script ${SCRIPT}
+                          --seed ${seed} --audio-log ${WORK}/audio.log --shots ${WORK}/shots
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  message("${out}${err}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "script failed with ${rc}")
+  endif()
+endfunction()
+run_once()
+if(twice)
+  file(SHA256 ${WORK}/data/cantrelo.bin first)
+  run_once()
+  file(SHA256 ${WORK}/data/cantrelo.bin second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "the second run changed the save file")
+  endif()
+endif()
+if(expect_saved)
+  file(SHA256 ${WORK}/data/cantrelo.bin got_hash)
+  file(SHA256 ${expect_saved} want_hash)
+  if(NOT got_hash STREQUAL want_hash)
+    message(FATAL_ERROR "save file differs from ${expect_saved}")
+  endif()
 endif()
 if(expect_audio)
   file(READ ${expect_audio} want)

@@ -1,0 +1,14 @@
+#include "core/CrearIdiomaTemporal.h"
+
+#include "core/Fichero.h"
+#include "platform/UiNode.h"
+
+void CrearIdiomaTemporal::Start() { Node().Get<plat::Button>().onClick.Add([this] { GuardarIdioma(); }); }
+
+void CrearIdiomaTemporal::GuardarIdioma() {
+    Idioma idioma;
+    idioma.IdIdioma = idIdioma;
+    idioma.Descripcion = descripcion;
+    idioma.Textos = textos;
+    Fichero::Salvar_Fichero_XML_Idioma(idioma);
+}
