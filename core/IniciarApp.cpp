@@ -3,7 +3,11 @@
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Fichero.h"
+#include "core/nrbf/NrbfError.h"
+#include "platform/Log.h"
 #include "platform/Services.h"
+
+#include <filesystem>
 
 void IniciarApp::OnLoad() {
     IniciarSecuencia();
@@ -15,11 +19,27 @@ void IniciarApp::IniciarSecuencia() {
     AAValores::miHerramienta->InicializarColeccionDeUltimasPosicionesEnX();
     AAValores::intervalosColeccion =
         Fichero::Cargar_de_Resources_Fichero_XML_IntervalosColeccion("APP_Intervalos_Coleccion");
-    AAValores::miHerramienta->InicializarPersistenciaBIN();
+    CargarRegistro();
     AAValores::miHerramienta->CargarIdiomaDelRegistro();
     AAValores::miHerramienta->ActualizarTextosSegunIdioma_UI(textosDinamicos);
     if (buttonIdioma != nullptr) {
         AAValores::miHerramienta->CambiarIconoIdioma_UI(*buttonIdioma);
+    }
+}
+
+void IniciarApp::CargarRegistro() {
+    try {
+        AAValores::miHerramienta->InicializarPersistenciaBIN();
+    } catch (const NrbfError& e) {
+        // An unreadable record would stop the start-up and leave the app without one.
+        // It is kept beside the new record under another name, so nothing is lost.
+        const std::filesystem::path ruta = Fichero::RutaFicheroPersistencia();
+        std::filesystem::path apartado = ruta;
+        apartado += ".damaged-" + std::to_string(plat::Svc().LocalTimeTicks());
+        std::filesystem::rename(ruta, apartado);
+        plat::Log::Error(std::string("the training record could not be read (") + e.what() + "); kept as " +
+                         apartado.filename().string() + ", starting a new one");
+        AAValores::miHerramienta->InicializarPersistenciaBIN();
     }
 }
 

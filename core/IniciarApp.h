@@ -21,4 +21,8 @@ public:
 
     // The start-up sequence on its own, for the load hook and for tests.
     void IniciarSecuencia();
+
+private:
+    // Step 5, with an unreadable save file set aside instead of ending the start-up.
+    void CargarRegistro();
 };

@@ -149,6 +149,30 @@ TEST(Inicio, ChoosingSpanishRewritesTheLabelsAndTheNextStartIsInSpanish) {
     std::filesystem::remove_all(data);
 }
 
+TEST(Inicio, AnUnreadableSaveFileIsKeptAsideAndANewRecordStarts) {
+    const auto data = testing_support::FreshDirectory("danado");
+    const prueba::Bytes basura{0, 1, 0, 0, 0, 0xFF, 0xFF};
+    plat::Files::WriteReplacing(data / "cantrelo.bin", basura);
+    {
+        Arranque a(data);
+        ASSERT_NE(AAValores::miIntervalosEntrenamiento, nullptr);
+        EXPECT_EQ(AAValores::miIntervalosEntrenamiento->IntervalosResultados.Count(), 57);
+        EXPECT_EQ(a.Texto("Panel-Inicio/Texto-Lema"), "Ear training for musical intervals");
+        ASSERT_EQ(plat::Log::Errors().size(), 1U);
+        EXPECT_NE(plat::Log::Errors()[0].find("kept as cantrelo.bin.damaged-"), std::string::npos);
+    }
+    std::vector<std::filesystem::path> apartados;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        if (entry.path().filename().string().rfind("cantrelo.bin.damaged-", 0) == 0) {
+            apartados.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(apartados.size(), 1U);
+    EXPECT_EQ(plat::Files::ReadShared(apartados[0]), basura);
+    EXPECT_TRUE(plat::Files::Exists(data / "cantrelo.bin"));
+    std::filesystem::remove_all(data);
+}
+
 TEST(Inicio, EveryLanguageHasATextForEveryLabelAtTheSameIndices) {
     AAValores::Reset();
     TestApp app(scene::BuildScene(), "textos");
