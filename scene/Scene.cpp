@@ -1,7 +1,11 @@
 #include "scene/Scene.h"
 
 #include "core/IniciarApp.h"
+#include "scene/Notas.h"
+#include "scene/PanelEntrenar.h"
+#include "scene/PanelEscuchar.h"
 #include "scene/PanelInicio.h"
+#include "scene/RutaTemporalExamen.h"
 #include "scene/SceneContext.h"
 
 namespace scene {
@@ -14,6 +18,10 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     // Panels in drawing order; a builder may wire nodes registered by the ones before it.
     BuildPanelInicio(ctx);
     // (exam panels)
+    BuildNotas(ctx);
+    BuildPanelEscuchar(ctx);
+    BuildPanelEntrenar(ctx);
+    BuildRutaTemporalExamen(ctx);
     BuildPanelIdiomas(ctx);
     // Fixed labels in text order: label i shows text i of the current language.
     inicio.textosDinamicos = ctx.TextosDinamicos();

@@ -1,0 +1,121 @@
+// Checking and scoring: counting an exam once, its marks and its labels.
+#include <algorithm>
+#include <string>
+
+#include "core/AAUtil.h"
+#include "core/AAValores.h"
+#include "exam/AccesoExamen.h"
+#include "platform/UiNode.h"
+
+namespace {
+constexpr const char* kSinRespuesta = "-";
+
+// The questions of the exam held. Generation makes nivelActual of them; with no
+// active interval it makes none, and nothing past the lists is ever read.
+std::int32_t PreguntasDelExamen() {
+    return static_cast<std::int32_t>(
+        std::min(AAValores::intervalosExamen.size(), AAValores::intervalosRespuesta.size()));
+}
+
+void Contar(std::int32_t& bien, std::int32_t& mal, bool correcta) {
+    if (correcta) {
+        ++bien;
+    } else {
+        ++mal;
+    }
+}
+}  // namespace
+
+bool AAUtil::ComprobarEntrenamiento() {
+    ResetearResultadosBienYMalDeEntrenamientoActual();
+    IntervalosEntrenamiento& registro = examen::Registro();
+    // Kept to undo the counting if it cannot be saved: the check stays unmade, and
+    // the next press counts the exam once, not twice.
+    const auto nivelesAntes = registro.NivelesResultados;
+    const auto intervalosAntes = registro.IntervalosResultados;
+    const std::int32_t n = PreguntasDelExamen();
+    std::int32_t mal = 0;
+    try {
+        for (std::int32_t k = 0; k < n; ++k) {
+            const auto pos = static_cast<std::size_t>(k);
+            IntervaloRespuesta& respuesta = AAValores::intervalosRespuesta[pos];
+            const IntervaloExamen& pregunta = AAValores::intervalosExamen[pos];
+            const bool correcta = respuesta.IndiceIntervaloActivo == pregunta.IndiceIntervaloActivo;
+            respuesta.RespuestaBien = correcta;
+            NivelResultado& nivel = registro.NivelesResultados[AAValores::nivelActual - 1];
+            Contar(nivel.EjerciciosBien, nivel.EjerciciosMal, correcta);
+            // The asked interval is charged, never the one given as answer.
+            IntervaloResultado& intervalo = registro.IntervalosResultados[pregunta.IndiceIntervaloActivo];
+            Contar(intervalo.EjerciciosBien, intervalo.EjerciciosMal, correcta);
+            if (!correcta) {
+                ++mal;
+            }
+        }
+        AAValores::resultadoActualBIEN = n - mal;
+        AAValores::resultadoActualMAL = mal;
+        SalvarEntrenamiento();
+    } catch (...) {
+        registro.NivelesResultados = nivelesAntes;
+        registro.IntervalosResultados = intervalosAntes;
+        ResetearResultadosBienYMalDeEntrenamientoActual();
+        throw;
+    }
+    AAValores::actualizarEstadisticasPorNivel = true;
+    AAValores::actualizarEstadisticasPorIntervalos = true;
+    return mal == 0;
+}
+
+void AAUtil::ResetearResultadosBienYMalDeEntrenamientoActual() {
+    AAValores::resultadoActualBIEN = 0;
+    AAValores::resultadoActualMAL = 0;
+}
+
+void AAUtil::DevolverValoresResultadosBienYMalDeEntrenamientoActual(plat::TextLabel& resultadoActualBIEN,
+                                                                    plat::TextLabel& resultadoActualMal) {
+    resultadoActualBIEN.text = std::to_string(AAValores::resultadoActualBIEN);
+    resultadoActualMal.text = std::to_string(AAValores::resultadoActualMAL);
+}
+
+void AAUtil::RepresentarMarcaDeResultadoDeEntrenamiento_UI(plat::UiNode& entrenamientoRespondido,
+                                                           plat::UiNode& graficaResultadoBIEN,
+                                                           plat::UiNode& graficaResultadoMAL) {
+    const std::int32_t n = PreguntasDelExamen();
+    for (std::int32_t k = 0; k < n; ++k) {
+        const bool bien = AAValores::intervalosRespuesta[static_cast<std::size_t>(k)].RespuestaBien;
+        RepresentarResultadoDeRespuestaX(entrenamientoRespondido, k, bien ? graficaResultadoBIEN : graficaResultadoMAL);
+    }
+}
+
+void AAUtil::RepresentarMarcaBienDeSolucionDeEntrenamiento_UI(plat::UiNode& entrenamientoRespondido,
+                                                              plat::UiNode& graficaResultadoBIEN) {
+    const std::int32_t n = PreguntasDelExamen();
+    for (std::int32_t k = 0; k < n; ++k) {
+        RepresentarResultadoDeRespuestaX(entrenamientoRespondido, k, graficaResultadoBIEN);
+    }
+}
+
+void AAUtil::RepresentarResultadoDeRespuestaX(plat::UiNode& entrenamientoRespondido, std::int32_t indiceDeAudicion,
+                                              plat::UiNode& graficaResultado) {
+    plat::UiNode& boton = examen::HijoEn(entrenamientoRespondido, indiceDeAudicion);
+    if (boton.ChildCount() > 1) {
+        boton.Child(1).Destroy();
+    }
+    graficaResultado.CloneInto(boton);
+}
+
+void AAUtil::MostrarRespuestaEntrenamiento_UI(plat::UiNode& entrenamientoRespondido) {
+    const std::int32_t n = PreguntasDelExamen();
+    for (std::int32_t k = 0; k < n; ++k) {
+        const std::int32_t asked = AAValores::intervalosExamen[static_cast<std::size_t>(k)].IndiceIntervaloActivo;
+        CambiarTextoAButton_UI(examen::HijoEn(entrenamientoRespondido, k), examen::IdDeIntervalo(asked));
+    }
+}
+
+void AAUtil::MostrarMiRespuestaEntrenamiento_UI(plat::UiNode& entrenamientoRespondido) {
+    const std::int32_t n = PreguntasDelExamen();
+    for (std::int32_t k = 0; k < n; ++k) {
+        const std::int32_t dada = AAValores::intervalosRespuesta[static_cast<std::size_t>(k)].IndiceIntervaloActivo;
+        CambiarTextoAButton_UI(examen::HijoEn(entrenamientoRespondido, k),
+                               dada == -1 ? std::string(kSinRespuesta) : examen::IdDeIntervalo(dada));
+    }
+}

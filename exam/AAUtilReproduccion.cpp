@@ -1,0 +1,80 @@
+// Note playback: single notes, the exam sequence and the single-interval preview.
+#include <string>
+
+#include "core/AAUtil.h"
+#include "core/AAValores.h"
+#include "exam/AccesoExamen.h"
+#include "platform/UiNode.h"
+
+namespace {
+constexpr std::int32_t kTextoContadorPregunta = 127;
+constexpr std::int32_t kTextoContadorFin = 128;
+
+const plat::AudioPlayer& Jugador(std::int32_t posNota, const plat::UiNode& notas) {
+    return examen::HijoEn(notas, posNota).Get<plat::AudioPlayer>();
+}
+
+std::int32_t PosicionAReproducir(std::size_t i) {
+    return AAValores::posicionesNotasAReproducir.at(i);
+}
+}  // namespace
+
+void AAUtil::ReproducirNota(std::int32_t posNota, plat::UiNode& notas) {
+    Jugador(posNota, notas).Play();
+}
+
+void AAUtil::DetenerNota(std::int32_t posNota, plat::UiNode& notas) {
+    const plat::AudioPlayer& jugador = Jugador(posNota, notas);
+    if (jugador.IsPlaying()) {
+        jugador.Stop();
+    }
+}
+
+plat::Routine AAUtil::ReproducirSecuenciaDeIntervalos(float tiempoEntreNotas, float tiempoEntreIntervalos,
+                                                      plat::UiNode& notas, plat::UiNode& contadorTexto,
+                                                      plat::UiNode& buttonResponderTest) {
+    if (!buttonResponderTest.ActiveSelf()) {
+        buttonResponderTest.SetActive(true);
+    }
+    const float gapBase = tiempoEntreNotas;
+    // The lists are read afresh at every step: the listen button stops this routine
+    // before it replaces them, so they never change under a running sequence.
+    for (std::size_t i = 0; i < AAValores::posicionesNotasAReproducir.size(); i += 2) {
+        const std::size_t q = i / 2;
+        const Intervalo& intervalo =
+            examen::IntervaloDelCatalogo(AAValores::intervalosExamen.at(q).IndiceIntervaloActivo);
+        const float gap = examen::TieneOrden(intervalo, examen::kArmonico) ? 0.0F : gapBase;
+        CambiarTextoATexto_UI(contadorTexto, DevolverTextoI(kTextoContadorPregunta) + " " + std::to_string(q + 1));
+        ReproducirNota(PosicionAReproducir(i), notas);
+        // The two notes of a harmonic question sound together: waiting for the next
+        // frame would roll them a frame apart and push every later question off time.
+        if (gap > 0) {
+            co_await plat::WaitSeconds{gap};
+        }
+        ReproducirNota(PosicionAReproducir(i + 1), notas);
+        co_await plat::WaitSeconds{tiempoEntreIntervalos};
+    }
+    CambiarTextoATexto_UI(contadorTexto, DevolverTextoI(kTextoContadorFin));
+}
+
+plat::Routine AAUtil::ReproducirIntervalo(float tiempoEntreNotas, std::int32_t indiceIntervalo, plat::UiNode& notas) {
+    const Intervalo& intervalo = examen::IntervaloDelCatalogo(indiceIntervalo);
+    const std::int32_t raiz = AAValores::posMidiCentral;
+    const std::int32_t otra = raiz + intervalo.Distancia;
+    float gap = tiempoEntreNotas;
+    std::int32_t primera = raiz;
+    std::int32_t segunda = otra;
+    if (examen::TieneOrden(intervalo, examen::kDescendente)) {
+        primera = otra;
+        segunda = raiz;
+    } else if (examen::TieneOrden(intervalo, examen::kArmonico)) {
+        gap = 0.0F;
+    } else if (!examen::TieneOrden(intervalo, examen::kAscendente)) {
+        co_return;  // no other kind has notes to play
+    }
+    ReproducirNota(primera, notas);
+    if (gap > 0) {
+        co_await plat::WaitSeconds{gap};
+    }
+    ReproducirNota(segunda, notas);
+}

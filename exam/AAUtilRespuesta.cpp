@@ -1,0 +1,46 @@
+// Answer entry: the answer buttons and the two-tap answer.
+#include "core/AAUtil.h"
+#include "core/AAValores.h"
+#include "exam/AccesoExamen.h"
+#include "platform/UiNode.h"
+
+void AAUtil::CargarElementosButtonResponder_UI(plat::UiNode& buttonAClonar, plat::UiNode& padre) {
+    const auto& resultados = examen::Registro().IntervalosResultados;
+    for (std::int32_t i = 0; i < resultados.Count(); ++i) {
+        plat::UiNode& celda = examen::HijoEn(padre, i);
+        if (resultados[i].Activo) {
+            if (celda.ChildCount() == 0) {
+                plat::UiNode& boton = buttonAClonar.CloneInto(celda);
+                CambiarTextoAButton_UI(boton, resultados[i].IdIntervalo.value_or(""));
+                boton.SetActive(true);
+                celda.SetActive(true);
+            }
+        } else {
+            if (celda.ChildCount() > 0) {
+                celda.Child(0).Destroy();
+            }
+            celda.SetActive(false);
+        }
+    }
+}
+
+void AAUtil::SeleccionarButtonResponderExamen_UI(plat::Button& buttonSeleccionar) {
+    const plat::UiNode* celda = buttonSeleccionar.Node().Parent();
+    if (celda == nullptr) {
+        throw plat::MissingError(buttonSeleccionar.Node().Path() + ": an answer button outside its cell");
+    }
+    AAValores::indiceIntervaloRespuestaActual = celda->SiblingIndex();
+}
+
+void AAUtil::SeleccionarButtonIntervaloExamen_UI(plat::Button& buttonSeleccionar) {
+    const std::int32_t actual = AAValores::indiceIntervaloRespuestaActual;
+    if (actual == -1) {
+        return;
+    }
+    plat::UiNode& boton = buttonSeleccionar.Node();
+    // Check the answer slot before the label changes, so a button with no question
+    // behind it changes nothing.
+    IntervaloRespuesta& respuesta = AAValores::intervalosRespuesta.at(static_cast<std::size_t>(boton.SiblingIndex()));
+    CambiarTextoAButton_UI(boton, examen::IdDeIntervalo(actual));
+    respuesta.IndiceIntervaloActivo = actual;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// Shared look-ups of the exam code: catalogue entries, the training record and
+// authored node fields, each failing with an error instead of reading past.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "core/AAUtil.h"
+#include "core/AAValores.h"
+#include "core/Intervalo.h"
+#include "core/IntervalosEntrenamiento.h"
+#include "platform/Errors.h"
+#include "platform/UiNode.h"
+
+namespace examen {
+
+inline constexpr const char* kAscendente = "Ascendente";
+inline constexpr const char* kDescendente = "Descendente";
+inline constexpr const char* kArmonico = "Armonico";
+
+inline const Intervalo& IntervaloDelCatalogo(std::int32_t indice) {
+    if (!AAValores::intervalosColeccion || !AAValores::intervalosColeccion->Intervalos) {
+        throw std::logic_error("no interval catalogue loaded");
+    }
+    const auto& intervalos = *AAValores::intervalosColeccion->Intervalos;
+    if (indice < 0 || static_cast<std::size_t>(indice) >= intervalos.size()) {
+        throw std::out_of_range("the catalogue has no interval " + std::to_string(indice));
+    }
+    return intervalos[static_cast<std::size_t>(indice)];
+}
+
+// Exact, case-sensitive: any other spelling is none of the three.
+inline bool TieneOrden(const Intervalo& intervalo, const char* orden) {
+    return intervalo.Orden.has_value() && *intervalo.Orden == orden;
+}
+
+inline AAUtil& Herramienta() {
+    if (!AAValores::miHerramienta) {
+        throw std::logic_error("no toolbox: the start-up did not run");
+    }
+    return *AAValores::miHerramienta;
+}
+
+inline IntervalosEntrenamiento& Registro() {
+    if (!AAValores::miIntervalosEntrenamiento) {
+        throw std::logic_error("no training record loaded");
+    }
+    return *AAValores::miIntervalosEntrenamiento;
+}
+
+inline std::string IdDeIntervalo(std::int32_t indice) {
+    return Registro().IntervalosResultados[indice].IdIntervalo.value_or("");
+}
+
+// An authored field (node, widget or script); an unwired one is an error of the hook that needs it.
+template <class T>
+T& Campo(T* valor, const char* nombre) {
+    if (valor == nullptr) {
+        throw plat::MissingError(std::string("field ") + nombre + " is not set");
+    }
+    return *valor;
+}
+
+inline plat::UiNode& HijoEn(const plat::UiNode& padre, std::int32_t indice) {
+    if (indice < 0) {
+        throw plat::MissingError(padre.Path() + ": no child " + std::to_string(indice));
+    }
+    return padre.Child(static_cast<std::size_t>(indice));
+}
+
+}  // namespace examen

@@ -1,0 +1,230 @@
+#include "scene/Theme.h"
+
+using plat::Color;
+using plat::RectTransform;
+using plat::UiNode;
+
+namespace {
+
+Color Mix(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
+
+Color CaptionColor(ButtonStyle style) {
+    switch (style) {
+        case ButtonStyle::Primary:
+        case ButtonStyle::Accent:
+            return Theme::kOnPrimary;
+        case ButtonStyle::Secondary:
+        case ButtonStyle::Quiet:
+            return Theme::kPrimary;
+        case ButtonStyle::Cell:
+            return Theme::kInk;
+    }
+    return Theme::kInk;
+}
+
+}  // namespace
+
+Color Theme::Lighter(const Color& c, float amount) {
+    return Mix(c, Color{1, 1, 1, c.a}, amount);
+}
+
+Color Theme::Darker(const Color& c, float amount) {
+    return Mix(c, Color{0, 0, 0, c.a}, amount);
+}
+
+plat::ColorBlock Theme::ButtonColors(const Color& normal) {
+    plat::ColorBlock block;
+    block.normal = normal;
+    block.highlighted = Lighter(normal, 0.12F);
+    block.pressed = Darker(normal, 0.18F);
+    block.disabled = kDisabled;
+    return block;
+}
+
+UiNode& Theme::MakePanel(UiNode& parent, const std::string& name) {
+    UiNode& panel = parent.AddChild(name);
+    panel.rect = RectTransform::Stretch();
+    panel.Add<plat::Image>().color = kBackground;
+    return panel;
+}
+
+UiNode& Theme::MakeCard(UiNode& parent, const std::string& name) {
+    UiNode& card = parent.AddChild(name);
+    card.rect.sizeDelta = {plat::kReferenceWidth - 2 * kMargin, 480};
+    auto& image = card.Add<plat::Image>();
+    image.color = kSurface;
+    image.cornerRadius = kRadiusCard;
+    image.outline = kLine;
+    image.outlineWidth = kOutline;
+    image.raycastTarget = false;
+    return card;
+}
+
+UiNode& Theme::MakeImage(UiNode& parent, const std::string& name, const Color& color, float cornerRadius) {
+    UiNode& node = parent.AddChild(name);
+    auto& image = node.Add<plat::Image>();
+    image.color = color;
+    image.cornerRadius = cornerRadius;
+    image.raycastTarget = false;
+    return node;
+}
+
+void Theme::StyleLabel(plat::TextLabel& label, TextStyle style) {
+    label.bold = false;
+    label.color = kInk;
+    switch (style) {
+        case TextStyle::Title:
+            label.fontSize = kTitleSize;
+            label.bold = true;
+            break;
+        case TextStyle::Heading:
+            label.fontSize = kHeadingSize;
+            label.bold = true;
+            break;
+        case TextStyle::Body:
+            label.fontSize = kBodySize;
+            break;
+        case TextStyle::Caption:
+            label.fontSize = kCaptionSize;
+            break;
+        case TextStyle::Button:
+            label.fontSize = kButtonSize;
+            label.bold = true;
+            break;
+        case TextStyle::Muted:
+            label.fontSize = kCaptionSize;
+            label.color = kInkSoft;
+            break;
+    }
+}
+
+UiNode& Theme::MakeLabel(UiNode& parent, const std::string& name, const std::string& text, TextStyle style) {
+    UiNode& node = parent.AddChild(name);
+    node.rect.sizeDelta = {plat::kReferenceWidth - 2 * kMargin, 96};
+    auto& label = node.Add<plat::TextLabel>();
+    label.text = text;
+    StyleLabel(label, style);
+    return node;
+}
+
+void Theme::StyleButton(UiNode& button, ButtonStyle style) {
+    auto& image = button.Find<plat::Image>() != nullptr ? button.Get<plat::Image>() : button.Add<plat::Image>();
+    auto& widget = button.Find<plat::Button>() != nullptr ? button.Get<plat::Button>() : button.Add<plat::Button>();
+    // The fill is the button's colour block on a white shape, so a new normal colour shows as it is.
+    image.color = Color{1, 1, 1, 1};
+    image.cornerRadius = style == ButtonStyle::Cell ? kRadiusSmall : kRadiusButton;
+    image.outline = kLine;
+    image.outlineWidth = 0;
+    switch (style) {
+        case ButtonStyle::Primary:
+            widget.colors = ButtonColors(kPrimary);
+            break;
+        case ButtonStyle::Accent:
+            widget.colors = ButtonColors(kAccent);
+            break;
+        case ButtonStyle::Secondary:
+            widget.colors = ButtonColors(kSurface);
+            widget.colors.highlighted = kAccentSoft;
+            image.outlineWidth = kOutline;
+            break;
+        case ButtonStyle::Cell:
+            widget.colors = ButtonColors(kSurface);
+            widget.colors.highlighted = kAccentSoft;
+            image.outlineWidth = kOutline;
+            break;
+        case ButtonStyle::Quiet:
+            widget.colors = ButtonColors(Color{1, 1, 1, 0});
+            widget.colors.highlighted = Color{kInk.r, kInk.g, kInk.b, 0.06F};
+            widget.colors.pressed = Color{kInk.r, kInk.g, kInk.b, 0.12F};
+            widget.colors.disabled = kClear;
+            break;
+    }
+    if (button.ChildCount() > 0) {
+        if (plat::TextLabel* caption = button.Child(0).Find<plat::TextLabel>()) {
+            caption->color = CaptionColor(style);
+        }
+    }
+}
+
+UiNode& Theme::MakeButton(UiNode& parent, const std::string& name, const std::string& caption, ButtonStyle style) {
+    UiNode& button = parent.AddChild(name);
+    button.rect.sizeDelta =
+        style == ButtonStyle::Cell ? plat::Vec2{kCellSize, kCellSize} : plat::Vec2{kButtonWidth, kButtonHeight};
+    UiNode& text = button.AddChild("Text");
+    text.rect = RectTransform::Stretch(kTight, 0, kTight, 0);
+    auto& label = text.Add<plat::TextLabel>();
+    label.text = caption;
+    StyleLabel(label, style == ButtonStyle::Cell ? TextStyle::Body : TextStyle::Button);
+    StyleButton(button, style);
+    return button;
+}
+
+UiNode& Theme::MakeToggle(UiNode& parent, const std::string& name, const std::string& caption,
+                          plat::ToggleStyle style) {
+    UiNode& node = parent.AddChild(name);
+    auto& toggle = node.Add<plat::Toggle>();
+    toggle.style = style;
+    toggle.onColor = kPrimary;
+    toggle.offColor = style == plat::ToggleStyle::Switch ? kSurfaceAlt : kSurface;
+    toggle.markColor = style == plat::ToggleStyle::Switch ? kSurface : kOnPrimary;
+    const float h = style == plat::ToggleStyle::Switch ? kSwitchHeight : kToggleSize;
+    const float boxW = style == plat::ToggleStyle::Switch ? h * 1.75F : h;
+    node.rect.sizeDelta = {caption.empty() ? boxW : kButtonWidth, h};
+    if (!caption.empty()) {
+        UiNode& text = node.AddChild("Label");
+        text.rect = RectTransform::Stretch(boxW + kGap, 0, 0, 0);
+        auto& label = text.Add<plat::TextLabel>();
+        label.text = caption;
+        label.hAlign = plat::HAlign::Left;
+        StyleLabel(label, TextStyle::Body);
+    }
+    return node;
+}
+
+UiNode& Theme::MakeSlider(UiNode& parent, const std::string& name, float minValue, float maxValue, bool wholeNumbers) {
+    UiNode& node = parent.AddChild(name);
+    node.rect.sizeDelta = {plat::kReferenceWidth - 4 * kMargin, kSliderHeight};
+    auto& slider = node.Add<plat::Slider>();
+    slider.minValue = minValue;
+    slider.maxValue = maxValue;
+    slider.wholeNumbers = wholeNumbers;
+    slider.trackColor = kSurfaceAlt;
+    slider.fillColor = kPrimary;
+    slider.handleColor = kSurface;
+    slider.SetValueWithoutNotify(minValue);
+    return node;
+}
+
+UiNode& Theme::MakeGrid(UiNode& parent, const std::string& name, int columns, plat::Vec2 cellSize, float spacing) {
+    UiNode& node = parent.AddChild(name);
+    node.rect = RectTransform::Stretch();
+    auto& grid = node.Add<plat::GridLayout>();
+    grid.columns = columns;
+    grid.cellSize = cellSize;
+    grid.spacing = {spacing, spacing};
+    return node;
+}
+
+UiNode& Theme::MakeColumn(UiNode& parent, const std::string& name, float spacing) {
+    UiNode& node = parent.AddChild(name);
+    node.rect = RectTransform::Stretch();
+    node.Add<plat::VerticalLayout>().spacing = spacing;
+    return node;
+}
+
+UiNode& Theme::MakeScrollView(UiNode& parent, const std::string& name) {
+    UiNode& view = parent.AddChild(name);
+    view.rect = RectTransform::Stretch();
+    view.Add<plat::ScrollView>();
+    // A clear fill catches the finger between the rows, so a drag anywhere scrolls.
+    view.Add<plat::Image>().color = kClear;
+    UiNode& content = view.AddChild("Content");
+    content.rect = RectTransform::TopBand(0, 0);
+    auto& column = content.Add<plat::VerticalLayout>();
+    column.spacing = kGap;
+    column.padding = {kMargin, kGap, kMargin, kSection};
+    column.fitHeight = true;
+    return view;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Geometry.h"
+#include "platform/Toggle.h"
+#include "platform/UiNode.h"
+
+// How a button looks: a filled primary action, a lighter secondary one, a quiet
+// one without a fill, an accented one, or a cell of a grid (levels, questions, answers).
+enum class ButtonStyle { Primary, Secondary, Quiet, Accent, Cell };
+
+enum class TextStyle { Title, Heading, Body, Caption, Button, Muted };
+
+// A colour written as 0xRRGGBB.
+constexpr plat::Color HexColor(std::uint32_t hex, float alpha = 1) {
+    return {static_cast<float>((hex >> 16) & 0xFF) / 255.0F, static_cast<float>((hex >> 8) & 0xFF) / 255.0F,
+            static_cast<float>(hex & 0xFF) / 255.0F, alpha};
+}
+
+// The app's visual style, defined once: palette, type sizes, spacing, shapes, and
+// helpers that author nodes in that style. Every panel is built with these.
+// Sizes are in reference units of the 1080x1920 portrait screen.
+class Theme {
+public:
+    // Palette: warm paper, deep teal ink, one soft amber accent.
+    static constexpr plat::Color kBackground = HexColor(0xF4F1EA);
+    static constexpr plat::Color kSurface = HexColor(0xFCFBF8);
+    static constexpr plat::Color kSurfaceAlt = HexColor(0xE8E3D9);
+    static constexpr plat::Color kLine = HexColor(0xD6CFC2);
+    static constexpr plat::Color kInk = HexColor(0x1F2D33);
+    static constexpr plat::Color kInkSoft = HexColor(0x5D6B70);
+    static constexpr plat::Color kPrimary = HexColor(0x24525E);
+    static constexpr plat::Color kOnPrimary = HexColor(0xF7F4EE);
+    static constexpr plat::Color kAccent = HexColor(0xC8954A);
+    static constexpr plat::Color kAccentSoft = HexColor(0xF0E2C6);
+    // Right and wrong: sage and brick, clear without alarm.
+    static constexpr plat::Color kRight = HexColor(0x5E9A72);
+    static constexpr plat::Color kRightSoft = HexColor(0xD9EADD);
+    static constexpr plat::Color kWrong = HexColor(0xC26A5E);
+    static constexpr plat::Color kWrongSoft = HexColor(0xF2DAD5);
+    static constexpr plat::Color kDisabled = HexColor(0xC9C6BF, 0.7F);
+    static constexpr plat::Color kBars = HexColor(0x1B2428);
+    static constexpr plat::Color kClear = {1, 1, 1, 0};
+
+    // Type sizes.
+    static constexpr float kTitleSize = 76;
+    static constexpr float kHeadingSize = 58;
+    static constexpr float kBodySize = 44;
+    static constexpr float kButtonSize = 46;
+    static constexpr float kCaptionSize = 34;
+
+    // Spacing.
+    static constexpr float kTight = 12;
+    static constexpr float kGap = 24;
+    static constexpr float kMargin = 48;
+    static constexpr float kSection = 72;
+
+    // Shapes.
+    static constexpr float kRadiusSmall = 18;
+    static constexpr float kRadiusButton = 30;
+    static constexpr float kRadiusCard = 40;
+    static constexpr float kOutline = 3;
+
+    // Control sizes.
+    static constexpr float kButtonHeight = 132;
+    static constexpr float kButtonWidth = 640;
+    static constexpr float kCellSize = 150;
+    static constexpr float kToggleSize = 84;
+    static constexpr float kSwitchHeight = 72;
+    static constexpr float kSliderHeight = 72;
+    static constexpr float kTopBarHeight = 168;
+
+    // A button's colours for a fill: lighter under the pointer, darker when pressed, faded when disabled.
+    static plat::ColorBlock ButtonColors(const plat::Color& normal);
+    static plat::Color Lighter(const plat::Color& c, float amount);
+    static plat::Color Darker(const plat::Color& c, float amount);
+
+    // A full-screen panel on the background colour; it catches taps, so nothing under it reacts.
+    static plat::UiNode& MakePanel(plat::UiNode& parent, const std::string& name);
+    // A raised surface with rounded corners and a fine outline, for grouping.
+    static plat::UiNode& MakeCard(plat::UiNode& parent, const std::string& name);
+    // A filled shape; it does not catch taps.
+    static plat::UiNode& MakeImage(plat::UiNode& parent, const std::string& name, const plat::Color& color,
+                                   float cornerRadius = 0);
+    static plat::UiNode& MakeLabel(plat::UiNode& parent, const std::string& name, const std::string& text,
+                                   TextStyle style = TextStyle::Body);
+    static void StyleLabel(plat::TextLabel& label, TextStyle style);
+    // A rounded button; child 0, "Text", holds its caption.
+    static plat::UiNode& MakeButton(plat::UiNode& parent, const std::string& name, const std::string& caption,
+                                    ButtonStyle style = ButtonStyle::Primary);
+    static void StyleButton(plat::UiNode& button, ButtonStyle style);
+    // A checkbox (box at the left, the caption beside it in child 0 "Label" when given) or a switch.
+    static plat::UiNode& MakeToggle(plat::UiNode& parent, const std::string& name, const std::string& caption = "",
+                                    plat::ToggleStyle style = plat::ToggleStyle::Checkbox);
+    static plat::UiNode& MakeSlider(plat::UiNode& parent, const std::string& name, float minValue, float maxValue,
+                                    bool wholeNumbers);
+    // Places its active children in cells, row by row.
+    static plat::UiNode& MakeGrid(plat::UiNode& parent, const std::string& name, int columns, plat::Vec2 cellSize,
+                                  float spacing = kGap);
+    // Stacks its active children from the top.
+    static plat::UiNode& MakeColumn(plat::UiNode& parent, const std::string& name, float spacing = kGap);
+    // A viewport over the whole parent whose child 0, "Content", grows with what it holds and scrolls.
+    static plat::UiNode& MakeScrollView(plat::UiNode& parent, const std::string& name);
+};
