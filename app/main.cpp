@@ -14,7 +14,12 @@
 #include "platform/headless/AudioSink.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlServices.h"
+#include "platform/sdl/SdlWindow.h"
 #include "scene/Scene.h"
+#include "scene/Theme.h"
 
 namespace {
 
@@ -82,6 +87,12 @@ std::optional<Options> Parse(int argc, char** argv) {
 std::filesystem::path TextDir() {
     return std::filesystem::path(CANTRELO_ASSETS_DIR) / "text";
 }
+std::filesystem::path ImagesDir() {
+    return std::filesystem::path(CANTRELO_ASSETS_DIR) / "images";
+}
+std::filesystem::path NotesDir() {
+    return CANTRELO_NOTES_DIR;
+}
 
 int RunHeadless(const Options& o) {
     const std::filesystem::path dataDir =
@@ -91,6 +102,10 @@ int RunHeadless(const Options& o) {
         std::filesystem::create_directories(*o.shots);
         services.SetShotsDirectory(*o.shots);
     }
+    plat::sdl::OffscreenRenderer renderer(static_cast<int>(plat::kReferenceWidth),
+                                          static_cast<int>(plat::kReferenceHeight), ImagesDir());
+    renderer.Drawer().SetBackground(Theme::kBackground, Theme::kBars);
+    services.SetRenderer(&renderer);
     plat::InstallServices(&services);
     if (o.seed) {
         services.Rng().Seed(*o.seed);
@@ -123,6 +138,40 @@ int RunHeadless(const Options& o) {
     return rc;
 }
 
+int RunWindowed(const Options& o) {
+    std::optional<std::filesystem::path> dataDir;
+    if (o.dataDir) {
+        dataDir = *o.dataDir;
+    }
+    plat::sdl::SdlServices services(TextDir(), dataDir);
+    plat::InstallServices(&services);
+    if (o.seed) {
+        services.Rng().Seed(*o.seed);
+    }
+    plat::sdl::SdlAudio audio(NotesDir());
+    // Every sample in memory before the first frame, so no tap waits for a file.
+    audio.PreloadAll();
+    if (o.audioLog) {
+        audio.SetLog(std::make_unique<plat::AudioLog>(*o.audioLog));
+    }
+    plat::InstallAudio(&audio);
+
+    AAValores::Reset();
+    int rc = 0;
+    {
+        plat::App app(scene::BuildScene());
+        app.Load();
+        plat::sdl::WindowOptions window;
+        window.imagesDir = ImagesDir();
+        window.background = Theme::kBackground;
+        window.bars = Theme::kBars;
+        rc = plat::sdl::RunWindow(app, services, window);
+    }
+    plat::InstallAudio(nullptr);
+    plat::InstallServices(nullptr);
+    return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +183,5 @@ int main(int argc, char** argv) {
     if (options->headless) {
         return RunHeadless(*options);
     }
-    std::cerr << "the window backend is not built yet; use --headless\n";
-    return 2;
+    return RunWindowed(*options);
 }

@@ -2,7 +2,9 @@
 set(CANTRELO_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
     -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wnull-dereference)
 if(CANTRELO_WERROR)
-  list(APPEND CANTRELO_WARNINGS -Werror)
+  # GCC 12's flow analysis at -O2 reports false positives inside std::variant and
+  # std::string (maybe-uninitialized, restrict): they stay warnings, not errors.
+  list(APPEND CANTRELO_WARNINGS -Werror -Wno-error=maybe-uninitialized -Wno-error=restrict)
 endif()
 
 if(CANTRELO_SANITIZE)

@@ -40,7 +40,7 @@ public:
     static constexpr plat::Color kRightSoft = HexColor(0xD9EADD);
     static constexpr plat::Color kWrong = HexColor(0xC26A5E);
     static constexpr plat::Color kWrongSoft = HexColor(0xF2DAD5);
-    static constexpr plat::Color kDisabled = HexColor(0xC9C6BF, 0.7F);
+    static constexpr plat::Color kDisabled = HexColor(0xB5B0A7, 0.8F);
     static constexpr plat::Color kBars = HexColor(0x1B2428);
     static constexpr plat::Color kClear = {1, 1, 1, 0};
 

@@ -1,0 +1,100 @@
+#include "platform/sdl/SdlInput.h"
+
+#include <algorithm>
+
+namespace plat::sdl {
+
+void SdlInput::SetScreen(const Letterbox& box, int windowW, int windowH, int outputW, int outputH) {
+    box_ = box;
+    outputW_ = static_cast<float>(std::max(outputW, 1));
+    outputH_ = static_cast<float>(std::max(outputH, 1));
+    pointToPixelX_ = outputW_ / static_cast<float>(std::max(windowW, 1));
+    pointToPixelY_ = outputH_ / static_cast<float>(std::max(windowH, 1));
+}
+
+Vec2 SdlInput::FromWindow(float x, float y) const {
+    return box_.ToReference(x * pointToPixelX_, y * pointToPixelY_);
+}
+
+Vec2 SdlInput::FromFinger(float x, float y) const {
+    return box_.ToReference(x * outputW_, y * outputH_);
+}
+
+void SdlInput::Handle(const SDL_Event& e, EventSystem& events, Services& services) {
+    using Kind = PointerEvent::Kind;
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            services.Quit();
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(e.key, events);
+            break;
+        // Mouse events that SDL makes up from touches are skipped: the finger events carry them.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                mouseDown_ = true;
+                lastMouse_ = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                events.Queue({Kind::Down, lastMouse_, 0});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                lastMouse_ = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                events.Queue({Kind::Up, lastMouse_, 0});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                lastMouse_ = FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                events.Queue({Kind::Move, lastMouse_, 0});
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                const float amount = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+                events.Queue({Kind::Wheel, lastMouse_, amount});
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !finger_) {
+                finger_ = e.tfinger.fingerId;
+                events.Queue({Kind::Down, FromFinger(e.tfinger.x, e.tfinger.y), 0});
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (finger_ && *finger_ == e.tfinger.fingerId) {
+                events.Queue({Kind::Move, FromFinger(e.tfinger.x, e.tfinger.y), 0});
+            }
+            break;
+        case SDL_FINGERUP:
+            if (finger_ && *finger_ == e.tfinger.fingerId) {
+                finger_.reset();
+                events.Queue({Kind::Up, FromFinger(e.tfinger.x, e.tfinger.y), 0});
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInput::HandleKey(const SDL_KeyboardEvent& key, EventSystem& events) {
+    if (key.repeat != 0) {
+        return;
+    }
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            events.PressKey(Key::Back);
+            break;
+        case SDLK_MENU:
+        case SDLK_APPLICATION:
+            events.PressKey(Key::Menu);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace plat::sdl

@@ -1,0 +1,199 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/UiNode.h"
+
+namespace plat::sdl {
+namespace {
+
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Color WithAlpha(Color c, float factor) {
+    c.a *= factor;
+    return c;
+}
+
+// A control that does not take input is drawn faded.
+constexpr float kDisabledAlpha = 0.45F;
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path imagesDir)
+    : renderer_(renderer), texts_(renderer, fonts_), shapes_(renderer), sprites_(renderer, std::move(imagesDir)) {}
+
+SDL_Color SdlRenderer::ToSdl(const Color& c) {
+    const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+void SdlRenderer::SetBackground(Color frame, Color bars) {
+    frameColor_ = frame;
+    barColor_ = bars;
+}
+
+void SdlRenderer::Draw(const UiNode& root, int outputW, int outputH) {
+    box_ = Letterbox::Fit(outputW, outputH);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color bars = ToSdl(barColor_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Color frame = ToSdl(frameColor_);
+    SDL_SetRenderDrawColor(renderer_, frame.r, frame.g, frame.b, 255);
+    const SDL_Rect whole{box_.Frame().x, box_.Frame().y, box_.Frame().w, box_.Frame().h};
+    SDL_RenderFillRect(renderer_, &whole);
+    DrawNode(root);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.EndFrame();
+}
+
+void SdlRenderer::DrawNode(const UiNode& node) {
+    if (!node.ActiveSelf()) {
+        return;
+    }
+    // A child's clip lies inside its parent's, so nothing below an empty clip can show.
+    const PixelRect clip = box_.ToPixels(node.ClipRect()).Intersect(box_.Frame());
+    if (clip.Empty()) {
+        return;
+    }
+    const PixelRect r = box_.ToPixels(node.WorldRect());
+    if (!r.Intersect(clip).Empty()) {
+        const SDL_Rect sdlClip{clip.x, clip.y, clip.w, clip.h};
+        SDL_RenderSetClipRect(renderer_, &sdlClip);
+        if (const Image* image = node.Find<Image>()) {
+            const Button* button = node.Find<Button>();
+            DrawImage(*image, button != nullptr ? button->CurrentTint() : Color{}, r);
+        }
+        if (const RawImage* raw = node.Find<RawImage>()) {
+            DrawRawImage(*raw, r);
+        }
+        if (const Toggle* toggle = node.Find<Toggle>()) {
+            DrawToggle(*toggle, node.WorldRect());
+        }
+        if (const Slider* slider = node.Find<Slider>()) {
+            DrawSlider(*slider, node.WorldRect());
+        }
+        if (const TextLabel* label = node.Find<TextLabel>()) {
+            DrawText(*label, r);
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        DrawNode(node.Child(i));
+    }
+}
+
+void SdlRenderer::DrawSprite(SDL_Texture* texture, const PixelRect& r, const Color& c) {
+    const SDL_Color tint = ToSdl(c);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    const SDL_Rect at{r.x, r.y, r.w, r.h};
+    SDL_RenderCopy(renderer_, texture, nullptr, &at);
+}
+
+void SdlRenderer::DrawImage(const Image& image, const Color& tint, const PixelRect& r) {
+    const Color fill = Multiply(image.color, tint);
+    SDL_Texture* sprite = image.sprite.empty() ? nullptr : sprites_.Get(image.sprite);
+    if (sprite != nullptr) {
+        DrawSprite(sprite, r, fill);
+    } else {
+        shapes_.FillRounded(r, box_.Length(image.cornerRadius), ToSdl(fill));
+    }
+    if (image.outlineWidth > 0) {
+        const int width = std::max(1, box_.Length(image.outlineWidth));
+        shapes_.OutlineRounded(r, box_.Length(image.cornerRadius), width, ToSdl(WithAlpha(image.outline, tint.a)));
+    }
+}
+
+void SdlRenderer::DrawRawImage(const RawImage& raw, const PixelRect& r) {
+    const Color c = raw.DrawColor();
+    SDL_Texture* sprite = raw.texture.empty() ? nullptr : sprites_.Get(raw.texture);
+    if (sprite != nullptr) {
+        DrawSprite(sprite, r, c);
+    } else {
+        shapes_.FillRounded(r, box_.Length(raw.cornerRadius), ToSdl(c));
+    }
+}
+
+// Checkbox: a rounded square at the left of the rect, filled and checked when on.
+// Switch: a pill at the left of the rect with its knob at the right end when on.
+void SdlRenderer::DrawToggle(const Toggle& toggle, const Rect& r) {
+    const float fade = toggle.interactable ? 1.0F : kDisabledAlpha;
+    const Color on = WithAlpha(toggle.onColor, fade);
+    const Color off = WithAlpha(toggle.offColor, fade);
+    const Color mark = WithAlpha(toggle.markColor, fade);
+    if (toggle.style == ToggleStyle::Checkbox) {
+        const float side = std::min(r.w, r.h);
+        const Rect square{r.x, r.y + (r.h - side) / 2, side, side};
+        const PixelRect px = box_.ToPixels(square);
+        const int radius = box_.Length(side * 0.22F);
+        if (toggle.IsOn()) {
+            shapes_.FillRounded(px, radius, ToSdl(on));
+            const float inset = side * 0.12F;
+            shapes_.Check(box_.ToPixels(Rect{square.x + inset, square.y + inset, side - 2 * inset, side - 2 * inset}),
+                          ToSdl(mark));
+        } else {
+            shapes_.FillRounded(px, radius, ToSdl(off));
+            shapes_.OutlineRounded(px, radius, std::max(1, box_.Length(side * 0.06F)), ToSdl(WithAlpha(on, 0.55F)));
+        }
+        return;
+    }
+    const float h = r.h;
+    const float w = std::min(r.w, h * 1.75F);
+    const Rect pill{r.x, r.y, w, h};
+    shapes_.FillRounded(box_.ToPixels(pill), box_.Length(h / 2), ToSdl(toggle.IsOn() ? on : off));
+    const float inset = h * 0.1F;
+    const float knob = h - 2 * inset;
+    const float knobX = toggle.IsOn() ? pill.x + w - inset - knob : pill.x + inset;
+    const PixelRect k = box_.ToPixels(Rect{knobX, pill.y + inset, knob, knob});
+    shapes_.FillRounded(k, k.w / 2 + 1, ToSdl(mark));
+}
+
+// Track over the whole width, filled up to the handle; the handle travels inside
+// the track as the slider's own value mapping says.
+void SdlRenderer::DrawSlider(const Slider& slider, const Rect& r) {
+    const float fade = slider.interactable ? 1.0F : kDisabledAlpha;
+    const float inset = std::min(r.h / 2, r.w / 4);
+    const float cx = r.x + inset + slider.Fraction() * (r.w - 2 * inset);
+    const float trackH = std::max(2.0F, r.h * 0.26F);
+    const Rect track{r.x, r.y + (r.h - trackH) / 2, r.w, trackH};
+    const int trackRadius = box_.Length(trackH / 2);
+    shapes_.FillRounded(box_.ToPixels(track), trackRadius, ToSdl(WithAlpha(slider.trackColor, fade)));
+    shapes_.FillRounded(box_.ToPixels(Rect{track.x, track.y, cx - track.x, trackH}), trackRadius,
+                        ToSdl(WithAlpha(slider.fillColor, fade)));
+    const float d = std::min(r.h * 0.9F, 2 * inset);
+    const PixelRect handle = box_.ToPixels(Rect{cx - d / 2, r.y + (r.h - d) / 2, d, d});
+    shapes_.FillRounded(handle, handle.w / 2 + 1, ToSdl(WithAlpha(slider.handleColor, fade)));
+    shapes_.OutlineRounded(handle, handle.w / 2 + 1, std::max(1, box_.Length(d * 0.06F)),
+                           ToSdl(WithAlpha(slider.fillColor, fade)));
+}
+
+void SdlRenderer::DrawText(const TextLabel& label, const PixelRect& r) {
+    const int size = std::max(1, box_.Length(label.fontSize));
+    const SDL_Color color = ToSdl(label.color);
+    const TextTexture* t =
+        texts_.Get(label.text, size, label.bold, label.wrap ? std::max(1, r.w) : 0, label.hAlign, color);
+    if (t == nullptr) {
+        return;
+    }
+    int x = r.x;
+    if (label.hAlign == HAlign::Center) {
+        x = r.x + (r.w - t->w) / 2;
+    } else if (label.hAlign == HAlign::Right) {
+        x = r.x + r.w - t->w;
+    }
+    int y = r.y;
+    if (label.vAlign == VAlign::Middle) {
+        y = r.y + (r.h - t->h) / 2;
+    } else if (label.vAlign == VAlign::Bottom) {
+        y = r.y + r.h - t->h;
+    }
+    SDL_SetTextureAlphaMod(t->texture, color.a);
+    const SDL_Rect at{x, y, t->w, t->h};
+    SDL_RenderCopy(renderer_, t->texture, nullptr, &at);
+}
+
+}  // namespace plat::sdl

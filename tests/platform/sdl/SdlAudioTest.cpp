@@ -1,0 +1,145 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Routine.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace plat::sdl {
+namespace {
+
+// Runs with SDL's dummy sound driver unless another is set: the mixer plays in
+// real time without a device.
+int UseDummyDriver() {
+    return SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    SdlAudioTest() : driver(UseDummyDriver()), audio(CANTRELO_NOTES_DIR) { Log::Clear(); }
+    int driver;
+    SdlAudio audio;
+};
+
+TEST_F(SdlAudioTest, PlayerSoundsUntilStopped) {
+    ASSERT_TRUE(audio.IsOpen());
+    EXPECT_FALSE(audio.IsPlaying(1));
+    audio.Play(1, "60");
+    EXPECT_TRUE(audio.IsPlaying(1));
+    audio.Stop(1);
+    EXPECT_FALSE(audio.IsPlaying(1));
+    EXPECT_EQ(audio.Voices(), 0);
+}
+
+TEST_F(SdlAudioTest, PlayingAgainRestartsTheSameVoice) {
+    audio.Play(1, "60");
+    audio.Play(1, "60");
+    EXPECT_TRUE(audio.IsPlaying(1));
+    EXPECT_EQ(audio.Voices(), 1);
+    audio.Stop(1);
+    EXPECT_FALSE(audio.IsPlaying(1));
+}
+
+TEST_F(SdlAudioTest, ManyPlayersSoundAtOnce) {
+    for (int player = 1; player <= 200; ++player) {
+        audio.Play(player, std::to_string(36 + player % 61));
+    }
+    EXPECT_EQ(audio.Voices(), 200);
+    EXPECT_TRUE(audio.IsPlaying(1));
+    EXPECT_TRUE(audio.IsPlaying(200));
+    audio.Stop(100);
+    EXPECT_EQ(audio.Voices(), 199);
+    EXPECT_FALSE(audio.IsPlaying(100));
+    EXPECT_TRUE(audio.IsPlaying(101));
+}
+
+TEST_F(SdlAudioTest, EachSampleIsLoadedOnce) {
+    audio.Play(1, "60");
+    audio.Play(2, "60");
+    audio.Play(3, "61");
+    EXPECT_EQ(audio.LoadedClips(), 2U);
+    audio.PreloadAll();
+    EXPECT_EQ(audio.LoadedClips(), 61U);
+}
+
+// A clip that is not a note sample stays silent, is reported once, and never reaches outside the notes folder.
+TEST_F(SdlAudioTest, UnknownClipIsSilent) {
+    for (const char* clip : {"200", "../notes/60", ""}) {
+        audio.Play(7, clip);
+        EXPECT_FALSE(audio.IsPlaying(7)) << clip;
+        audio.Play(7, clip);
+    }
+    EXPECT_EQ(Log::Errors().size(), 3U);
+}
+
+TEST_F(SdlAudioTest, LogListsNoteEventsWithTheAppTime) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("cantrelo-audio-log-" + std::to_string(getpid()) + ".txt");
+    audio.SetLog(std::make_unique<AudioLog>(path.string()));
+    Time::Set(1.5, 90);
+    audio.Play(1, "64");
+    Time::Set(2.25, 135);
+    audio.Stop(1);
+    audio.Stop(1);  // not sounding any more: no event
+    audio.Stop(2);
+    audio.SetLog(nullptr);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "1.500 play 64\n2.250 stop 64\n");
+    std::filesystem::remove(path);
+    Time::Set(0, 0);
+}
+
+// The driver really plays: a short clip ends by itself.
+TEST(SdlAudioClip, ShortClipEndsOnItsOwn) {
+    const auto dir = std::filesystem::temp_directory_path() / ("cantrelo-audio-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir / "blip.wav", std::ios::binary);
+        const Uint32 frames = 441;
+        const auto le32 = [&out](Uint32 v) {
+            for (int i = 0; i < 4; ++i) {
+                out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+            }
+        };
+        const auto le16 = [&out](Uint16 v) {
+            out.put(static_cast<char>(v & 0xFF));
+            out.put(static_cast<char>(v >> 8));
+        };
+        out.write("RIFF", 4);
+        le32(36 + frames * 4);
+        out.write("WAVEfmt ", 8);
+        le32(16);
+        le16(1);
+        le16(2);
+        le32(44100);
+        le32(44100 * 4);
+        le16(4);
+        le16(16);
+        out.write("data", 4);
+        le32(frames * 4);
+        for (Uint32 i = 0; i < frames * 2; ++i) {
+            le16(static_cast<Uint16>(i % 2 == 0 ? 8000 : 0));
+        }
+    }
+    UseDummyDriver();
+    SdlAudio audio(dir);
+    audio.Play(1, "blip");
+    EXPECT_TRUE(audio.IsPlaying(1));
+    // Ten milliseconds of sound; the dummy driver consumes it in about that time.
+    for (int i = 0; i < 300 && audio.IsPlaying(1); ++i) {
+        SDL_Delay(10);
+    }
+    EXPECT_FALSE(audio.IsPlaying(1));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace plat::sdl

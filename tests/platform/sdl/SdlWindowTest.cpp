@@ -1,0 +1,117 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/App.h"
+#include "platform/Errors.h"
+#include "platform/Services.h"
+#include "platform/sdl/SdlServices.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace plat::sdl {
+namespace {
+
+// Pushes SDL events into the queue at a given frame, as the user would act at that moment.
+struct Actor : Script<Actor> {
+    std::uint64_t frame = 0;
+    std::vector<SDL_Event> events;
+    void Update() override {
+        if (App::Current()->FrameCount() == frame) {
+            for (SDL_Event e : events) {
+                SDL_PushEvent(&e);
+            }
+        }
+    }
+};
+
+SDL_Event MouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+// The real loop under SDL's dummy video driver (set for every test).
+class SdlWindowTest : public ::testing::Test {
+protected:
+    SdlWindowTest()
+        : driver(SDL_setenv("SDL_VIDEODRIVER", "dummy", 0)),
+          dir(std::filesystem::temp_directory_path() / ("cantrelo-window-" + std::to_string(getpid()))),
+          app(std::make_unique<UiNode>("Root")),
+          services(CANTRELO_ASSETS_DIR "/text", dir) {
+        std::filesystem::remove_all(dir);
+        InstallServices(&services);
+        UiNode& button = app.Root().AddChild("Button");
+        button.rect = RectTransform::At(0.5F, 0.5F, 400, 400);
+        button.Add<Image>().color = Color{1, 0, 0, 1};
+        button.Add<Button>().onClick.Add([this] {
+            ++clicks;
+            Svc().SaveScreenshot("shot.png");
+        });
+        actor = &app.Root().AddScript<Actor>();
+        options.maxFrames = 8;
+        options.vsync = false;
+    }
+    ~SdlWindowTest() override {
+        InstallServices(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+
+    // No real window, whatever the environment (an explicit driver set by hand wins).
+    int driver;
+    std::filesystem::path dir;
+    App app;
+    SdlServices services;
+    Actor* actor = nullptr;
+    WindowOptions options;
+    int clicks = 0;
+};
+
+TEST_F(SdlWindowTest, TapOnAButtonRunsItsListenerAndAScreenshotShowsTheFrame) {
+    // The 540x960 window shows the reference screen at half size: its centre is at (270, 480).
+    actor->frame = 2;
+    actor->events = {MouseButton(SDL_MOUSEBUTTONDOWN, 270, 480), MouseButton(SDL_MOUSEBUTTONUP, 270, 480)};
+    ASSERT_EQ(RunWindow(app, services, options), 0);
+    EXPECT_EQ(clicks, 1);
+    SDL_Surface* shot = IMG_Load((dir / "shot.png").string().c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 540);
+    EXPECT_EQ(shot->h, 960);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    const auto pixel = [argb](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(argb->pixels) + y * argb->pitch;
+        SDL_Color c;
+        SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], argb->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    };
+    EXPECT_EQ(pixel(270, 480).r, 255);
+    EXPECT_EQ(pixel(270, 480).g, 0);
+    EXPECT_EQ(pixel(20, 20).g, 255) << "background around the button";
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(SdlWindowTest, ClosingTheWindowEndsTheLoop) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    actor->frame = 2;
+    actor->events = {quit};
+    options.maxFrames = 0;
+    ASSERT_EQ(RunWindow(app, services, options), 0);
+    EXPECT_TRUE(services.QuitRequested());
+    EXPECT_EQ(app.FrameCount(), 2U);
+}
+
+TEST_F(SdlWindowTest, NoScreenshotWithoutAWindow) {
+    EXPECT_THROW(services.SaveScreenshot("x.png"), ResourceError);
+}
+
+}  // namespace
+}  // namespace plat::sdl
