@@ -16,26 +16,18 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
+#include "support/StubServices.h"
 #include "tests/core/nrbf/FlujoPrueba.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class ServiciosTemporales : public plat::Services {
+class ServiciosTemporales : public testing_support::StubServices {
 public:
     std::string LoadTextResource(const std::string& name) override {
         throw plat::ResourceError("no resources in this test: " + name);
     }
-    std::filesystem::path DataDirectory() override { return datos; }
-    void Quit() override {}
-    [[nodiscard]] bool QuitRequested() const override { return false; }
-    void OpenUrl(const std::string& /*url*/) override {}
-    void SaveScreenshot(const std::string& /*fileName*/) override {}
-    std::int64_t LocalTimeTicks() override { return 0; }
-    [[nodiscard]] bool KeyWentDown(plat::Key /*key*/) const override { return false; }
-
-    std::filesystem::path datos;
 };
 
 class FicheroEntrenamiento : public testing::Test {
@@ -44,7 +36,7 @@ protected:
         std::string plantilla = (std::filesystem::temp_directory_path() / "cantrelo-entrenamiento-XXXXXX").string();
         ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
         raiz_ = plantilla;
-        servicios_.datos = raiz_;
+        servicios_.dataDir = raiz_;
         plat::InstallServices(&servicios_);
         AAValores::Reset();
         AAValores::intervalosColeccion = std::make_unique<IntervalosColeccion>();
@@ -154,8 +146,8 @@ TEST_F(FicheroEntrenamiento, ExistsOnlyForARegularFile) {
 }
 
 TEST_F(FicheroEntrenamiento, FirstRecordThatCannotBeWrittenIsNotPutIntoTheState) {
-    servicios_.datos = raiz_ / "un-fichero";
-    plat::Files::WriteReplacing(servicios_.datos, Bytes{1});  // the data directory is a file
+    servicios_.dataDir = raiz_ / "un-fichero";
+    plat::Files::WriteReplacing(servicios_.dataDir, Bytes{1});  // the data directory is a file
     EXPECT_THROW(util_.InicializarPersistenciaBIN(), plat::FileError);
     EXPECT_EQ(AAValores::miIntervalosEntrenamiento, nullptr);
 }

@@ -16,15 +16,16 @@
 #include "core/xml/CatalogoError.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
+#include "support/StubServices.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 
 // Resources from memory first, then from the shipped assets; data in a private temporary directory.
-class ServiciosDePrueba : public plat::Services {
+class ServiciosDePrueba : public testing_support::StubServices {
 public:
-    explicit ServiciosDePrueba(std::filesystem::path datos) : datos_(std::move(datos)) {}
+    explicit ServiciosDePrueba(std::filesystem::path datos) { dataDir = std::move(datos); }
 
     std::string LoadTextResource(const std::string& name) override {
         if (const auto it = recursos.find(name); it != recursos.end()) {
@@ -38,18 +39,8 @@ public:
         texto << fichero.rdbuf();
         return texto.str();
     }
-    std::filesystem::path DataDirectory() override { return datos_; }
-    void Quit() override {}
-    [[nodiscard]] bool QuitRequested() const override { return false; }
-    void OpenUrl(const std::string& /*url*/) override {}
-    void SaveScreenshot(const std::string& /*fileName*/) override {}
-    std::int64_t LocalTimeTicks() override { return 0; }
-    [[nodiscard]] bool KeyWentDown(plat::Key /*key*/) const override { return false; }
 
     std::map<std::string, std::string> recursos;
-
-private:
-    std::filesystem::path datos_;
 };
 
 class FicheroXml : public ::testing::Test {
