@@ -15,7 +15,8 @@ endif()
 if(CANTRELO_TIDY)
   find_program(CLANG_TIDY_EXE NAMES clang-tidy clang-tidy-14)
   if(CLANG_TIDY_EXE)
-    set(CANTRELO_TIDY_COMMAND ${CLANG_TIDY_EXE} --quiet)
+    # The GCC-only warning switches above mean nothing to clang.
+    set(CANTRELO_TIDY_COMMAND ${CLANG_TIDY_EXE} --quiet --extra-arg=-Wno-unknown-warning-option)
   endif()
 endif()
 

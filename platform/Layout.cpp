@@ -40,8 +40,9 @@ float ArrangeGrid(const GridLayout& grid, const std::vector<UiNode*>& children, 
         static_cast<float>(columns) * grid.cellSize.x + static_cast<float>(columns - 1) * grid.spacing.x;
     const float startX = grid.padding.left + (grid.centerRows ? std::max(0.0F, (inner - rowWidth) / 2) : 0.0F);
     for (std::size_t k = 0; k < children.size(); ++k) {
+        const std::size_t rowIndex = k / static_cast<std::size_t>(columns);
         const auto col = static_cast<float>(k % static_cast<std::size_t>(columns));
-        const auto row = static_cast<float>(k / static_cast<std::size_t>(columns));
+        const auto row = static_cast<float>(rowIndex);
         PlaceTopLeft(*children[k], startX + col * (grid.cellSize.x + grid.spacing.x),
                      grid.padding.top + row * (grid.cellSize.y + grid.spacing.y), grid.cellSize.x, grid.cellSize.y);
     }

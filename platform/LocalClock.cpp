@@ -24,7 +24,8 @@ constexpr std::int64_t kTicksPerSecond = 10'000'000;
 }  // namespace
 
 std::int64_t LocalClock::Ticks(int year, int month, int day, int hour, int minute, int second, std::int64_t subTicks) {
-    const std::int64_t seconds = DaysFromCivilStart(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
+    const std::int64_t seconds =
+        DaysFromCivilStart(year, month, day) * 86400 + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second;
     return seconds * kTicksPerSecond + subTicks;
 }
 
