@@ -12,7 +12,7 @@ namespace {
 constexpr int kRate = 44100;
 
 struct Wav {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     std::vector<float> mono;
 };
 
@@ -21,20 +21,20 @@ Wav Load(int midi) {
     Wav wav;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(path.c_str(), &wav.spec, &data, &bytes) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &wav.format, &data, &bytes) == nullptr) {
         ADD_FAILURE() << path << ": " << SDL_GetError();
         return wav;
     }
-    if (wav.spec.format == AUDIO_S16LSB && wav.spec.channels > 0) {
+    if (wav.format.format == AUDIO_S16LSB && wav.format.channels > 0) {
         const auto* s = reinterpret_cast<const Sint16*>(data);
-        const std::size_t frames = bytes / 2 / wav.spec.channels;
+        const std::size_t frames = bytes / 2 / wav.format.channels;
         wav.mono.resize(frames);
         for (std::size_t f = 0; f < frames; ++f) {
             float sum = 0;
-            for (int c = 0; c < wav.spec.channels; ++c) {
-                sum += static_cast<float>(s[f * wav.spec.channels + static_cast<std::size_t>(c)]) / 32768.0F;
+            for (int c = 0; c < wav.format.channels; ++c) {
+                sum += static_cast<float>(s[f * wav.format.channels + static_cast<std::size_t>(c)]) / 32768.0F;
             }
-            wav.mono[f] = sum / static_cast<float>(wav.spec.channels);
+            wav.mono[f] = sum / static_cast<float>(wav.format.channels);
         }
     }
     SDL_FreeWAV(data);
@@ -126,8 +126,8 @@ double Cents(double f, double reference) {
 TEST(NoteSamples, EveryNoteIsThere) {
     for (int midi = 36; midi <= 96; ++midi) {
         const Wav wav = Load(midi);
-        EXPECT_EQ(wav.spec.freq, kRate) << midi;
-        EXPECT_EQ(wav.spec.format, AUDIO_S16LSB) << midi;
+        EXPECT_EQ(wav.format.freq, kRate) << midi;
+        EXPECT_EQ(wav.format.format, AUDIO_S16LSB) << midi;
         EXPECT_GT(wav.mono.size(), static_cast<std::size_t>(2 * kRate)) << midi;
     }
 }
