@@ -57,6 +57,14 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
         Log::Error(std::string("no window: ") + SDL_GetError());
         return 1;
     }
+    // With no display SDL falls back to a driver that shows nothing; unless one was
+    // asked for (tests do), running on it would leave an invisible app behind.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        Log::Error("no display to open the window on (try --headless --script FILE)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
     int result = 0;
     {
         std::unique_ptr<SDL_Window, WindowDeleter> window(
