@@ -58,7 +58,9 @@ public:
     [[nodiscard]] UiNode& Root();
 
     // Deep copy appended as the last child of parent: widgets, scripts with their
-    // field values and the active flag; runtime listeners are not copied.
+    // field values and the active flag; runtime listeners are not copied. Field
+    // values are copied as they are: a script field naming a node keeps naming that
+    // node, so scripts find nodes of their own copy in Start (by child index or name).
     UiNode& CloneInto(UiNode& parent) const;
     // Removes this node from its parent and deletes it at once. `this` is gone afterwards.
     void Destroy();
