@@ -69,6 +69,12 @@ void Files::WriteReplacing(const std::filesystem::path& path, const std::vector<
         errno = saved;
         Fail("cannot replace", path);
     }
+    // The new name itself must reach the disk too, or a power cut could bring the old file back.
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (d.fd >= 0) {
+        ::fsync(d.fd);
+    }
 }
 
 void Files::WriteReplacing(const std::filesystem::path& path, const std::string& text) {
