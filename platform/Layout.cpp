@@ -36,8 +36,10 @@ void FitHeight(UiNode& node, float height, const Rect& parentRect) {
 float ArrangeGrid(const GridLayout& grid, const std::vector<UiNode*>& children, const Rect& own) {
     const int columns = std::max(1, grid.columns);
     const float inner = own.w - grid.padding.left - grid.padding.right;
-    const float rowWidth =
-        static_cast<float>(columns) * grid.cellSize.x + static_cast<float>(columns - 1) * grid.spacing.x;
+    // A grid with fewer children than columns is only as wide as they are, so a
+    // short single row sits in the middle too.
+    const int used = std::max(1, std::min(columns, static_cast<int>(children.size())));
+    const float rowWidth = static_cast<float>(used) * grid.cellSize.x + static_cast<float>(used - 1) * grid.spacing.x;
     const float startX = grid.padding.left + (grid.centerRows ? std::max(0.0F, (inner - rowWidth) / 2) : 0.0F);
     for (std::size_t k = 0; k < children.size(); ++k) {
         const std::size_t rowIndex = k / static_cast<std::size_t>(columns);

@@ -12,6 +12,7 @@
 #include "exam/ResponderEntrenamiento_UI.h"
 #include "exam/SeleccionarButtonIntervaloExamen_UI.h"
 #include "exam/SeleccionarButtonIntervaloResponder_UI.h"
+#include "scene/ResaltarRespuestaActual.h"
 #include "scene/TextosFijos.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
@@ -120,6 +121,7 @@ plat::UiNode& BuildRespuestas(SceneContext& ctx, plat::UiNode& panel, const Plan
         grid.AddChild("Celda-" + std::to_string(i)).SetActive(false);
     }
     grid.AddScript<ClonarButton_UI>().buttonAClonar = p.respuesta;
+    grid.AddScript<ResaltarRespuestaActual>();
     ctx.Register("Grid-Respuestas", grid);
     return bloque;
 }

@@ -26,6 +26,31 @@ TEST(LayoutGroups, GridPlacesOnlyActiveChildrenRowByRow) {
     EXPECT_EQ(grid.Child(4).WorldRect(), (plat::Rect{0, 60, 100, 50}));
 }
 
+TEST(LayoutGroups, ACenteredGridWithFewerChildrenThanColumnsIsCentredOnThem) {
+    plat::UiNode root("root");
+    plat::UiNode& grid = root.AddChild("grid");
+    grid.rect = plat::RectTransform::At(0, 0, 700, 300, 0, 0);
+    grid.rect.pivot = {0, 0};
+    auto& layout = grid.Add<plat::GridLayout>();
+    layout.columns = 6;
+    layout.cellSize = {100, 100};
+    layout.spacing = {20, 20};
+    for (int i = 0; i < 2; ++i) {
+        grid.AddChild(std::to_string(i));
+    }
+    plat::Layout::Apply(root, {0, 0, 1080, 1920});
+    // Two cells and one gap are 220 wide: (700 - 220) / 2 = 240 from the left.
+    EXPECT_EQ(grid.Child(0).WorldRect(), (plat::Rect{240, 0, 100, 100}));
+    EXPECT_EQ(grid.Child(1).WorldRect(), (plat::Rect{360, 0, 100, 100}));
+    for (int i = 2; i < 8; ++i) {
+        grid.AddChild(std::to_string(i));
+    }
+    plat::Layout::Apply(root, {0, 0, 1080, 1920});
+    // A full row of six is 700 wide: it starts at the left edge, the second row under it.
+    EXPECT_EQ(grid.Child(0).WorldRect(), (plat::Rect{0, 0, 100, 100}));
+    EXPECT_EQ(grid.Child(6).WorldRect(), (plat::Rect{0, 120, 100, 100}));
+}
+
 TEST(LayoutGroups, VerticalStacksActiveChildrenAndFitsItsHeight) {
     plat::UiNode root("root");
     plat::UiNode& list = root.AddChild("list");

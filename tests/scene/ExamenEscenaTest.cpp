@@ -113,4 +113,20 @@ TEST_F(Escena, TheQuickRouteOpensAnArmedListeningPanel) {
     EXPECT_TRUE(plat::Log::Errors().empty()) << plat::Log::Errors().front();
 }
 
+TEST_F(Escena, TheCurrentAnswerIsOutlinedAndOnlyIt) {
+    app->Tap(Nodo("*/Ir-ExamenRapido"));
+    app->Tap(Nodo("*/Button-Escuchar"));
+    app->Tap(Nodo("*/Button-Responder"));
+    auto contorno = [&](int celda) {
+        return Nodo("*/Grid-Respuestas/#" + std::to_string(celda) + "/#0").Get<plat::Image>().outlineWidth;
+    };
+    EXPECT_EQ(contorno(6), contorno(9));  // nothing chosen yet
+    app->Tap(Nodo("*/Grid-Respuestas/#9/#0"));
+    EXPECT_EQ(AAValores::indiceIntervaloRespuestaActual, 9);
+    EXPECT_GT(contorno(9), contorno(6));
+    app->Tap(Nodo("*/Grid-Respuestas/#18/#0"));
+    EXPECT_GT(contorno(18), contorno(9));
+    EXPECT_EQ(contorno(9), contorno(6));
+}
+
 }  // namespace
