@@ -9,6 +9,7 @@
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessServices.h"
+#include "platform/sdl/SdlAudio.h"
 #include "scene/Scene.h"
 
 namespace {
@@ -65,5 +66,21 @@ void BM_SaveRecord(benchmark::State& state) {
     plat::InstallServices(nullptr);
 }
 BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The window's start also loads every note sample into memory before the first frame.
+void BM_PreloadNoteSamples(benchmark::State& state) {
+    plat::Log::SetQuiet(true);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    for (auto _ : state) {
+        plat::sdl::SdlAudio audio(CANTRELO_NOTES_DIR);
+        audio.PreloadAll();
+        benchmark::DoNotOptimize(audio.LoadedClips());
+    }
+}
+BENCHMARK(BM_PreloadNoteSamples)->Unit(benchmark::kMillisecond);
 
 }  // namespace
