@@ -3,6 +3,7 @@
 #include "core/AceptarIdioma_UI.h"
 #include "core/ActivarMenuIdioma_UI.h"
 #include "core/CargarIdioma.h"
+#include "scene/ResaltarIdiomaActual.h"
 #include "scene/TextosFijos.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
@@ -101,6 +102,7 @@ void BuildPanelIdiomas(SceneContext& ctx) {
     plat::UiNode& choices = Theme::MakeColumn(card, "Opciones", Theme::kGap);
     choices.rect = plat::RectTransform::TopBand(300, 0, 110);
     choices.Get<plat::VerticalLayout>().fitHeight = true;
+    choices.AddScript<ResaltarIdiomaActual>();
     const std::pair<const char*, const char*> idiomas[] = {{"EN", "English"}, {"ES", "Español"}};
     for (const auto& [id, name] : idiomas) {
         // Each language is offered in its own name, whatever the current language.

@@ -134,6 +134,10 @@ TEST(Inicio, ChoosingSpanishRewritesTheLabelsAndTheNextStartIsInSpanish) {
         a.app->Tap(a.Nodo("Panel-Idiomas/Tarjeta/Opciones/Idioma-ES"));
         EXPECT_EQ(a.Texto("Panel-Inicio/Texto-Lema"), "Entrenamiento auditivo de intervalos");
         EXPECT_EQ(a.Texto("Panel-Idiomas/Tarjeta/Texto-IdiomaActual"), "Español (idioma actual)");
+        const auto contorno = [&](const char* id) {
+            return a.Nodo(std::string("Panel-Idiomas/Tarjeta/Opciones/Idioma-") + id).Get<plat::Image>().outlineWidth;
+        };
+        EXPECT_GT(contorno("ES"), contorno("EN"));  // the language in use stands out
         EXPECT_FALSE(a.Nodo("Panel-Inicio/Button-Idioma/EN").ActiveSelf());
         EXPECT_TRUE(a.Nodo("Panel-Inicio/Button-Idioma/ES").ActiveSelf());
         a.app->Tap(a.Nodo("Panel-Idiomas/Tarjeta/Button-AceptarIdioma"));
