@@ -16,7 +16,6 @@ void ResaltarIdiomaActual::Update() {
             continue;
         }
         const bool actual = registro != nullptr && registro->IdiomaId == idioma->nombreFicheroIdioma;
-        imagen->outline = actual ? Theme::kAccent : Theme::kLine;
-        imagen->outlineWidth = actual ? 3 * Theme::kOutline : Theme::kOutline;
+        Theme::MarkCurrent(*imagen, actual);
     }
 }

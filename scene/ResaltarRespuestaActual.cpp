@@ -16,7 +16,6 @@ void ResaltarRespuestaActual::Update() {
             continue;
         }
         const bool actual = static_cast<std::int32_t>(i) == AAValores::indiceIntervaloRespuestaActual;
-        imagen->outline = actual ? Theme::kAccent : Theme::kLine;
-        imagen->outlineWidth = actual ? 3 * Theme::kOutline : Theme::kOutline;
+        Theme::MarkCurrent(*imagen, actual);
     }
 }

@@ -228,3 +228,8 @@ UiNode& Theme::MakeScrollView(UiNode& parent, const std::string& name) {
     column.fitHeight = true;
     return view;
 }
+
+void Theme::MarkCurrent(plat::Image& image, bool current) {
+    image.outline = current ? kAccent : kLine;
+    image.outlineWidth = current ? 3 * kOutline : kOutline;
+}

@@ -91,6 +91,8 @@ public:
     static plat::UiNode& MakeButton(plat::UiNode& parent, const std::string& name, const std::string& caption,
                                     ButtonStyle style = ButtonStyle::Primary);
     static void StyleButton(plat::UiNode& button, ButtonStyle style);
+    // Marks the choice in use among its siblings with a strong accent outline.
+    static void MarkCurrent(plat::Image& image, bool current);
     // A checkbox (box at the left, the caption beside it in child 0 "Label" when given) or a switch.
     static plat::UiNode& MakeToggle(plat::UiNode& parent, const std::string& name, const std::string& caption = "",
                                     plat::ToggleStyle style = plat::ToggleStyle::Checkbox);
