@@ -94,6 +94,29 @@ std::filesystem::path NotesDir() {
     return CANTRELO_NOTES_DIR;
 }
 
+// Installs a backend's services and audio device for the run, with the seed and
+// audio log the command line asks for, and uninstalls them on every way out.
+class Backend {
+public:
+    Backend(const Options& o, plat::Services& services, plat::AudioDevice& audio) {
+        plat::InstallServices(&services);
+        if (o.seed) {
+            services.Rng().Seed(*o.seed);
+        }
+        plat::InstallAudio(&audio);
+    }
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+    ~Backend() {
+        plat::InstallAudio(nullptr);
+        plat::InstallServices(nullptr);
+    }
+};
+
+std::unique_ptr<plat::AudioLog> AudioLogFor(const Options& o) {
+    return o.audioLog ? std::make_unique<plat::AudioLog>(*o.audioLog) : nullptr;
+}
+
 int RunHeadless(const Options& o) {
     const std::filesystem::path dataDir =
         o.dataDir ? std::filesystem::path(*o.dataDir) : std::filesystem::temp_directory_path() / "cantrelo-headless";
@@ -106,15 +129,9 @@ int RunHeadless(const Options& o) {
                                           static_cast<int>(plat::kReferenceHeight), ImagesDir());
     renderer.Drawer().SetBackground(Theme::kBackground, Theme::kBars);
     services.SetRenderer(&renderer);
-    plat::InstallServices(&services);
-    if (o.seed) {
-        services.Rng().Seed(*o.seed);
-    }
     plat::AudioSink audio;
-    if (o.audioLog) {
-        audio.SetLog(std::make_unique<plat::AudioLog>(*o.audioLog));
-    }
-    plat::InstallAudio(&audio);
+    audio.SetLog(AudioLogFor(o));
+    const Backend backend(o, services, audio);
 
     std::stringstream script;
     if (*o.script == "-") {
@@ -132,10 +149,7 @@ int RunHeadless(const Options& o) {
     plat::App app(scene::BuildScene());
     app.Load();
     plat::ScriptRunner runner(app, services, std::cout);
-    const int rc = runner.Run(script, std::cerr);
-    plat::InstallAudio(nullptr);
-    plat::InstallServices(nullptr);
-    return rc;
+    return runner.Run(script, std::cerr);
 }
 
 int RunWindowed(const Options& o) {
@@ -144,32 +158,20 @@ int RunWindowed(const Options& o) {
         dataDir = *o.dataDir;
     }
     plat::sdl::SdlServices services(TextDir(), dataDir);
-    plat::InstallServices(&services);
-    if (o.seed) {
-        services.Rng().Seed(*o.seed);
-    }
     plat::sdl::SdlAudio audio(NotesDir());
     // Every sample in memory before the first frame, so no tap waits for a file.
     audio.PreloadAll();
-    if (o.audioLog) {
-        audio.SetLog(std::make_unique<plat::AudioLog>(*o.audioLog));
-    }
-    plat::InstallAudio(&audio);
+    audio.SetLog(AudioLogFor(o));
+    const Backend backend(o, services, audio);
 
     AAValores::Reset();
-    int rc = 0;
-    {
-        plat::App app(scene::BuildScene());
-        app.Load();
-        plat::sdl::WindowOptions window;
-        window.imagesDir = ImagesDir();
-        window.background = Theme::kBackground;
-        window.bars = Theme::kBars;
-        rc = plat::sdl::RunWindow(app, services, window);
-    }
-    plat::InstallAudio(nullptr);
-    plat::InstallServices(nullptr);
-    return rc;
+    plat::App app(scene::BuildScene());
+    app.Load();
+    plat::sdl::WindowOptions window;
+    window.imagesDir = ImagesDir();
+    window.background = Theme::kBackground;
+    window.bars = Theme::kBars;
+    return plat::sdl::RunWindow(app, services, window);
 }
 
 }  // namespace
