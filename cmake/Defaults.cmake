@@ -23,25 +23,56 @@ endif()
 # Applies the project's settings to one of its own targets (not to third-party code).
 function(cantrelo_defaults target)
   target_compile_options(${target} PRIVATE ${CANTRELO_WARNINGS})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   if(CANTRELO_TIDY_COMMAND)
     set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND}")
   endif()
 endfunction()
 
-# A library made of every .cpp directly in the given folders (subfolders are listed on their own).
-function(cantrelo_library name)
+# Where each library publishes its headers. The repository root is never an
+# include directory: a library's folder is reachable as "folder/X.h" only through
+# a link in its own directory here, so an include against the layers does not
+# resolve unless the target links that library.
+set(CANTRELO_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
+
+# cantrelo_library(NAME FOLDER [SUBFOLDERS sub...] [LINKS lib...] [FILES_ONLY])
+# A library of every .cpp in FOLDER and in the listed subfolders, publishing
+# FOLDER as "FOLDER/...", linked to LINKS (what its headers and code may use). FILES_ONLY publishes the folder's own headers one by
+# one, for a folder whose other subfolders are libraries of their own.
+# A folder whose code has not landed yet gives a header-only (INTERFACE) library.
+function(cantrelo_library name folder)
+  cmake_parse_arguments(arg "FILES_ONLY" "" "SUBFOLDERS;LINKS" ${ARGN})
   set(sources)
-  foreach(dir IN LISTS ARGN)
+  foreach(dir IN ITEMS ${folder} LISTS arg_SUBFOLDERS)
+    if(NOT dir STREQUAL folder)
+      set(dir ${folder}/${dir})
+    endif()
     file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
-  if(NOT sources)
-    # A folder whose code has not landed yet still gives a library to link.
-    set(empty ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
-    file(WRITE ${empty} "")
-    set(sources ${empty})
+
+  set(include_dir ${CANTRELO_INCLUDE_ROOT}/${name})
+  file(REMOVE_RECURSE ${include_dir})
+  get_filename_component(parent ${include_dir}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(arg_FILES_ONLY)
+    file(MAKE_DIRECTORY ${include_dir}/${folder})
+    file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    foreach(header IN LISTS headers)
+      get_filename_component(file ${header} NAME)
+      file(CREATE_LINK ${header} ${include_dir}/${folder}/${file} SYMBOLIC)
+    endforeach()
+  else()
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${include_dir}/${folder} SYMBOLIC)
   endif()
-  add_library(${name} STATIC ${sources})
-  cantrelo_defaults(${name})
+
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    cantrelo_defaults(${name})
+    target_include_directories(${name} PUBLIC ${include_dir})
+    target_link_libraries(${name} PUBLIC ${arg_LINKS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${include_dir})
+    target_link_libraries(${name} INTERFACE ${arg_LINKS})
+  endif()
 endfunction()

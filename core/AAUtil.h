@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IntervalosEntrenamiento.h"
+#include "core/registros/IntervalosEntrenamiento.h"
 #include "platform/Geometry.h"
 #include "platform/Routine.h"
 
@@ -25,12 +25,12 @@ public:
     void InicializarColeccionDeUltimasPosicionesEnX();
     void CargarEjemplos(const std::string& nombreFicheroEjemplosColeccion);
 
-    // Training record (core/AAUtilEntrenamiento.cpp)
+    // Training record (core/fichero/AAUtilEntrenamiento.cpp)
     std::unique_ptr<IntervalosEntrenamiento> CrearIntervaloEntrenamiento();
     void InicializarPersistenciaBIN();
     void SalvarEntrenamiento();
 
-    // Language texts (core/AAUtilIdioma.cpp)
+    // Language texts (core/idioma/AAUtilIdioma.cpp)
     void CargarIdioma(const std::string& nombreFicheroIdioma);
     // Start-up step 6: the record's language, or the default one when the record
     // names a language that is not shipped (logged).

@@ -1,6 +1,6 @@
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "core/Fichero.h"
+#include "core/fichero/Fichero.h"
 #include "core/xml/CatalogoError.h"
 
 void AAUtil::CargarEjemplos(const std::string& nombreFicheroEjemplosColeccion) {

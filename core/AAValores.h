@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/EjemplosColeccion.h"
-#include "core/Idioma.h"
-#include "core/IntervalosColeccion.h"
-#include "core/IntervalosEntrenamiento.h"
-#include "exam/IntervaloExamen.h"
-#include "exam/IntervaloRespuesta.h"
+#include "core/registros/EjemplosColeccion.h"
+#include "core/idioma/Idioma.h"
+#include "core/registros/IntervalosColeccion.h"
+#include "core/registros/IntervalosEntrenamiento.h"
+#include "core/registros/IntervaloExamen.h"
+#include "core/registros/IntervaloRespuesta.h"
 
 namespace plat {
 class UiNode;

@@ -2,7 +2,7 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "core/Fichero.h"
+#include "core/fichero/Fichero.h"
 #include "core/nrbf/NrbfError.h"
 #include "platform/Log.h"
 #include "platform/Services.h"

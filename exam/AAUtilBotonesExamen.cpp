@@ -3,11 +3,8 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Textos.h"
 #include "platform/UiNode.h"
-
-namespace {
-constexpr const char* kPanelEntrenar = "Panel-Entrenar";
-}
 
 void AAUtil::CargarElementosButtonIntervalo_UI(plat::UiNode& buttonAClonar, plat::UiNode& padre, std::int32_t nivel) {
     // At once and from the last: nothing of the previous exam stays in the child list.
@@ -23,7 +20,7 @@ void AAUtil::CargarElementosButtonIntervalo_UI(plat::UiNode& buttonAClonar, plat
 
 void AAUtil::IniciarNuevoEntrenamiento_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
     AAValores::iniciadoNuevoEntrenamiento = false;
-    if (AAValores::panelActivo == kPanelEntrenar) {
+    if (AAValores::panelActivo == paneles::kEntrenar) {
         MostrarYOcultarPanelSimple_UI(panelOcultar, panelMostrar);
     }
 }

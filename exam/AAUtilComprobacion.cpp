@@ -4,7 +4,7 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
 #include "platform/UiNode.h"
 
 namespace {
@@ -28,7 +28,7 @@ void Contar(std::int32_t& bien, std::int32_t& mal, bool correcta) {
 
 bool AAUtil::ComprobarEntrenamiento() {
     ResetearResultadosBienYMalDeEntrenamientoActual();
-    IntervalosEntrenamiento& registro = examen::Registro();
+    IntervalosEntrenamiento& registro = acceso::Registro();
     // Kept to undo the counting if it cannot be saved: the check stays unmade, and
     // the next press counts the exam once, not twice.
     const auto nivelesAntes = registro.NivelesResultados;
@@ -96,7 +96,7 @@ void AAUtil::RepresentarMarcaBienDeSolucionDeEntrenamiento_UI(plat::UiNode& entr
 
 void AAUtil::RepresentarResultadoDeRespuestaX(plat::UiNode& entrenamientoRespondido, std::int32_t indiceDeAudicion,
                                               plat::UiNode& graficaResultado) {
-    plat::UiNode& boton = examen::HijoEn(entrenamientoRespondido, indiceDeAudicion);
+    plat::UiNode& boton = acceso::HijoEn(entrenamientoRespondido, indiceDeAudicion);
     if (boton.ChildCount() > 1) {
         boton.Child(1).Destroy();
     }
@@ -107,7 +107,7 @@ void AAUtil::MostrarRespuestaEntrenamiento_UI(plat::UiNode& entrenamientoRespond
     const std::int32_t n = PreguntasDelExamen();
     for (std::int32_t k = 0; k < n; ++k) {
         const std::int32_t asked = AAValores::intervalosExamen[static_cast<std::size_t>(k)].IndiceIntervaloActivo;
-        CambiarTextoAButton_UI(examen::HijoEn(entrenamientoRespondido, k), examen::IdDeIntervalo(asked));
+        CambiarTextoAButton_UI(acceso::HijoEn(entrenamientoRespondido, k), acceso::IdDeIntervalo(asked));
     }
 }
 
@@ -115,7 +115,7 @@ void AAUtil::MostrarMiRespuestaEntrenamiento_UI(plat::UiNode& entrenamientoRespo
     const std::int32_t n = PreguntasDelExamen();
     for (std::int32_t k = 0; k < n; ++k) {
         const std::int32_t dada = AAValores::intervalosRespuesta[static_cast<std::size_t>(k)].IndiceIntervaloActivo;
-        CambiarTextoAButton_UI(examen::HijoEn(entrenamientoRespondido, k),
-                               dada == -1 ? std::string(kSinRespuesta) : examen::IdDeIntervalo(dada));
+        CambiarTextoAButton_UI(acceso::HijoEn(entrenamientoRespondido, k),
+                               dada == -1 ? std::string(kSinRespuesta) : acceso::IdDeIntervalo(dada));
     }
 }

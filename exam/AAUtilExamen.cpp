@@ -5,13 +5,13 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
 #include "platform/Services.h"
 #include "platform/UiNode.h"
 
 void AAUtil::ExtraerIndicesIntervalosEntrenamientosActivos() {
     AAValores::indicesIntervalosActivos.clear();
-    const auto& resultados = examen::Registro().IntervalosResultados;
+    const auto& resultados = acceso::Registro().IntervalosResultados;
     for (std::int32_t i = 0; i < resultados.Count(); ++i) {
         if (resultados[i].Activo) {
             AAValores::indicesIntervalosActivos.push_back(i);
@@ -31,7 +31,7 @@ void AAUtil::CrearNuevaSecuenciaExamenDeIntervalosEntrenamiento() {
         const int k = plat::Svc().Rng().Range(0, static_cast<int>(activos.size()));
         IntervaloExamen pregunta;
         pregunta.IndiceIntervaloActivo = activos[static_cast<std::size_t>(k)];
-        const Intervalo& intervalo = examen::IntervaloDelCatalogo(pregunta.IndiceIntervaloActivo);
+        const Intervalo& intervalo = acceso::IntervaloDelCatalogo(pregunta.IndiceIntervaloActivo);
         pregunta.MidiPrimerNota = DevolverPrimerNotaMidi(intervalo.Distancia, intervalo.Orden.value_or(""));
         AAValores::intervalosExamen.push_back(pregunta);
         AAValores::intervalosRespuesta.push_back(IntervaloRespuesta{-1, false});
@@ -51,7 +51,7 @@ std::int32_t AAUtil::DevolverPrimerNotaMidi(std::int32_t distanciaNuevoIntervalo
                                 std::to_string(distanciaNuevoIntervaloTemporal) + " semitones in range");
     }
     const bool haciaArriba =
-        ordenNuevoIntervaloTemporal == examen::kAscendente || ordenNuevoIntervaloTemporal == examen::kArmonico;
+        ordenNuevoIntervaloTemporal == acceso::kAscendente || ordenNuevoIntervaloTemporal == acceso::kArmonico;
     while (true) {
         const std::int32_t primera = plat::Svc().Rng().Range(minimo, maximo + 1);
         const std::int32_t segunda =
@@ -64,8 +64,8 @@ std::int32_t AAUtil::DevolverPrimerNotaMidi(std::int32_t distanciaNuevoIntervalo
 
 void AAUtil::ObtenerPosicionesDeNotasAReproducir(plat::UiNode& notas) {
     for (const IntervaloExamen& pregunta : AAValores::intervalosExamen) {
-        const Intervalo& intervalo = examen::IntervaloDelCatalogo(pregunta.IndiceIntervaloActivo);
-        const std::int32_t segunda = examen::TieneOrden(intervalo, examen::kDescendente)
+        const Intervalo& intervalo = acceso::IntervaloDelCatalogo(pregunta.IndiceIntervaloActivo);
+        const std::int32_t segunda = acceso::TieneOrden(intervalo, acceso::kDescendente)
                                          ? pregunta.MidiPrimerNota - intervalo.Distancia
                                          : pregunta.MidiPrimerNota + intervalo.Distancia;
         for (const std::int32_t midi : {pregunta.MidiPrimerNota, segunda}) {

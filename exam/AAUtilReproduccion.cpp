@@ -3,15 +3,14 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
+#include "core/Textos.h"
 #include "platform/UiNode.h"
 
 namespace {
-constexpr std::int32_t kTextoContadorPregunta = 127;
-constexpr std::int32_t kTextoContadorFin = 128;
 
 const plat::AudioPlayer& Jugador(std::int32_t posNota, const plat::UiNode& notas) {
-    return examen::HijoEn(notas, posNota).Get<plat::AudioPlayer>();
+    return acceso::HijoEn(notas, posNota).Get<plat::AudioPlayer>();
 }
 
 std::int32_t PosicionAReproducir(std::size_t i) {
@@ -42,9 +41,9 @@ plat::Routine AAUtil::ReproducirSecuenciaDeIntervalos(float tiempoEntreNotas, fl
     for (std::size_t i = 0; i < AAValores::posicionesNotasAReproducir.size(); i += 2) {
         const std::size_t q = i / 2;
         const Intervalo& intervalo =
-            examen::IntervaloDelCatalogo(AAValores::intervalosExamen.at(q).IndiceIntervaloActivo);
-        const float gap = examen::TieneOrden(intervalo, examen::kArmonico) ? 0.0F : gapBase;
-        CambiarTextoATexto_UI(contadorTexto, DevolverTextoI(kTextoContadorPregunta) + " " + std::to_string(q + 1));
+            acceso::IntervaloDelCatalogo(AAValores::intervalosExamen.at(q).IndiceIntervaloActivo);
+        const float gap = acceso::TieneOrden(intervalo, acceso::kArmonico) ? 0.0F : gapBase;
+        CambiarTextoATexto_UI(contadorTexto, DevolverTextoI(texto::kContadorPregunta) + " " + std::to_string(q + 1));
         ReproducirNota(PosicionAReproducir(i), notas);
         // The two notes of a harmonic question sound together: waiting for the next
         // frame would roll them a frame apart and push every later question off time.
@@ -54,22 +53,22 @@ plat::Routine AAUtil::ReproducirSecuenciaDeIntervalos(float tiempoEntreNotas, fl
         ReproducirNota(PosicionAReproducir(i + 1), notas);
         co_await plat::WaitSeconds{tiempoEntreIntervalos};
     }
-    CambiarTextoATexto_UI(contadorTexto, DevolverTextoI(kTextoContadorFin));
+    CambiarTextoATexto_UI(contadorTexto, DevolverTextoI(texto::kContadorFin));
 }
 
 plat::Routine AAUtil::ReproducirIntervalo(float tiempoEntreNotas, std::int32_t indiceIntervalo, plat::UiNode& notas) {
-    const Intervalo& intervalo = examen::IntervaloDelCatalogo(indiceIntervalo);
+    const Intervalo& intervalo = acceso::IntervaloDelCatalogo(indiceIntervalo);
     const std::int32_t raiz = AAValores::posMidiCentral;
     const std::int32_t otra = raiz + intervalo.Distancia;
     float gap = tiempoEntreNotas;
     std::int32_t primera = raiz;
     std::int32_t segunda = otra;
-    if (examen::TieneOrden(intervalo, examen::kDescendente)) {
+    if (acceso::TieneOrden(intervalo, acceso::kDescendente)) {
         primera = otra;
         segunda = raiz;
-    } else if (examen::TieneOrden(intervalo, examen::kArmonico)) {
+    } else if (acceso::TieneOrden(intervalo, acceso::kArmonico)) {
         gap = 0.0F;
-    } else if (!examen::TieneOrden(intervalo, examen::kAscendente)) {
+    } else if (!acceso::TieneOrden(intervalo, acceso::kAscendente)) {
         co_return;  // no other kind has notes to play
     }
     ReproducirNota(primera, notas);

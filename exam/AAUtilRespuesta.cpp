@@ -1,13 +1,13 @@
 // Answer entry: the answer buttons and the two-tap answer.
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
 #include "platform/UiNode.h"
 
 void AAUtil::CargarElementosButtonResponder_UI(plat::UiNode& buttonAClonar, plat::UiNode& padre) {
-    const auto& resultados = examen::Registro().IntervalosResultados;
+    const auto& resultados = acceso::Registro().IntervalosResultados;
     for (std::int32_t i = 0; i < resultados.Count(); ++i) {
-        plat::UiNode& celda = examen::HijoEn(padre, i);
+        plat::UiNode& celda = acceso::HijoEn(padre, i);
         if (resultados[i].Activo) {
             if (celda.ChildCount() == 0) {
                 plat::UiNode& boton = buttonAClonar.CloneInto(celda);
@@ -41,6 +41,6 @@ void AAUtil::SeleccionarButtonIntervaloExamen_UI(plat::Button& buttonSeleccionar
     // Check the answer slot before the label changes, so a button with no question
     // behind it changes nothing.
     IntervaloRespuesta& respuesta = AAValores::intervalosRespuesta.at(static_cast<std::size_t>(boton.SiblingIndex()));
-    CambiarTextoAButton_UI(boton, examen::IdDeIntervalo(actual));
+    CambiarTextoAButton_UI(boton, acceso::IdDeIntervalo(actual));
     respuesta.IndiceIntervaloActivo = actual;
 }

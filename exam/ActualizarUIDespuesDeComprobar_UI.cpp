@@ -1,46 +1,40 @@
 #include "exam/ActualizarUIDespuesDeComprobar_UI.h"
 
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
+#include "core/Textos.h"
 #include "platform/UiNode.h"
 
-namespace {
-constexpr int kTextoVerSolucion = 130;
-constexpr int kTextoVerMisRespuestas = 131;
-constexpr int kMensajeSolucion = 134;
-constexpr int kMensajeMisRespuestas = 135;
-}  // namespace
-
 void ActualizarUIDespuesDeComprobar_UI::ActualizarUI_DespuesDeComprobar() {
-    AAUtil& util = examen::Herramienta();
-    plat::UiNode& area = examen::Campo(elementoUIaEscalar, "elementoUIaEscalar");
+    AAUtil& util = acceso::Herramienta();
+    plat::UiNode& area = acceso::Campo(elementoUIaEscalar, "elementoUIaEscalar");
     util.CambiarPropiedadInteractableAButtons_UI(area.Child(0).Child(0), false);
     for (plat::UiNode* nodo : elementosUIaDesactivar) {
-        util.ActivarDesactivarTransform_UI(examen::Campo(nodo, "elementosUIaDesactivar"), false);
+        util.ActivarDesactivarTransform_UI(acceso::Campo(nodo, "elementosUIaDesactivar"), false);
     }
-    util.CambiarTextoATexto_UI(examen::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
-                               util.DevolverTextoI(kMensajeMisRespuestas));
+    util.CambiarTextoATexto_UI(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
+                               util.DevolverTextoI(texto::kMensajeMisRespuestas));
     for (plat::UiNode* nodo : elementosUIaActivar) {
-        util.ActivarDesactivarTransform_UI(examen::Campo(nodo, "elementosUIaActivar"), true);
+        util.ActivarDesactivarTransform_UI(acceso::Campo(nodo, "elementosUIaActivar"), true);
     }
     util.CambiarEscalaEnY_ATransform_UI(area, nuevaEscalaEnY);
-    plat::UiNode& boton = examen::Campo(buttonComprobar, "buttonComprobar");
-    util.CambiarTextoAButton_UI(boton, util.DevolverTextoI(kTextoVerSolucion));
+    plat::UiNode& boton = acceso::Campo(buttonComprobar, "buttonComprobar");
+    util.CambiarTextoAButton_UI(boton, util.DevolverTextoI(texto::kVerSolucion));
     util.CambiarColorAButton_UI(boton, colorMiRespuesta);
 }
 
 void ActualizarUIDespuesDeComprobar_UI::ActualizarUI_Respuesta() {
-    MostrarVista(kMensajeSolucion, kTextoVerMisRespuestas, colorRespuesta);
+    MostrarVista(texto::kMensajeSolucion, texto::kVerMisRespuestas, colorRespuesta);
 }
 
 void ActualizarUIDespuesDeComprobar_UI::ActualizarUI_MiRespuesta() {
-    MostrarVista(kMensajeMisRespuestas, kTextoVerSolucion, colorMiRespuesta);
+    MostrarVista(texto::kMensajeMisRespuestas, texto::kVerSolucion, colorMiRespuesta);
 }
 
 void ActualizarUIDespuesDeComprobar_UI::MostrarVista(int mensaje, int etiqueta, plat::Color color) {
-    AAUtil& util = examen::Herramienta();
-    util.CambiarTextoATexto_UI(examen::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
+    AAUtil& util = acceso::Herramienta();
+    util.CambiarTextoATexto_UI(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
                                util.DevolverTextoI(mensaje));
-    plat::UiNode& boton = examen::Campo(buttonComprobar, "buttonComprobar");
+    plat::UiNode& boton = acceso::Campo(buttonComprobar, "buttonComprobar");
     util.CambiarTextoAButton_UI(boton, util.DevolverTextoI(etiqueta));
     util.CambiarColorAButton_UI(boton, color);
 }

@@ -1,9 +1,9 @@
 #include "exam/ClonarButtonIntervalo_UI.h"
 
 #include "core/AAValores.h"
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
 
 void ClonarButtonIntervalo_UI::CargarElementosButtonIntervalo() {
-    examen::Herramienta().CargarElementosButtonIntervalo_UI(examen::Campo(buttonAClonar, "buttonAClonar"), Node(),
+    acceso::Herramienta().CargarElementosButtonIntervalo_UI(acceso::Campo(buttonAClonar, "buttonAClonar"), Node(),
                                                             AAValores::nivelActual);
 }

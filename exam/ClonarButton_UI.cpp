@@ -1,7 +1,7 @@
 #include "exam/ClonarButton_UI.h"
 
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
 
 void ClonarButton_UI::CargarElementosButtonResponder() {
-    examen::Herramienta().CargarElementosButtonResponder_UI(examen::Campo(buttonAClonar, "buttonAClonar"), Node());
+    acceso::Herramienta().CargarElementosButtonResponder_UI(acceso::Campo(buttonAClonar, "buttonAClonar"), Node());
 }

@@ -1,7 +1,7 @@
 #include "exam/ComprobarEntrenamiento.h"
 
 #include "core/AAValores.h"
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
 #include "exam/ActualizarUIDespuesDeComprobar_UI.h"
 #include "platform/UiNode.h"
 
@@ -11,7 +11,7 @@ enum Estado : std::int32_t { kRespondiendo = 1, kMisRespuestas = 2, kSolucion = 
 
 void ComprobarEntrenamiento::Start() {
     btn = &Node().Get<plat::Button>();
-    auidcScript = &examen::Campo(actualizarUIdespuesDeComprobar, "actualizarUIdespuesDeComprobar")
+    auidcScript = &acceso::Campo(actualizarUIdespuesDeComprobar, "actualizarUIdespuesDeComprobar")
                        .GetScript<ActualizarUIDespuesDeComprobar_UI>();
     btn->onClick.Add([this] { ComprobarEntrenamientoX(); });
 }
@@ -33,36 +33,36 @@ void ComprobarEntrenamiento::ComprobarEntrenamientoX() {
 }
 
 void ComprobarEntrenamiento::Comprobar() {
-    AAUtil& util = examen::Herramienta();
+    AAUtil& util = acceso::Herramienta();
     util.ComprobarEntrenamiento();
     AAValores::estadoBotonComprobar = kMisRespuestas;
     util.DevolverValoresResultadosBienYMalDeEntrenamientoActual(
-        examen::Campo(resultadoActualBIEN, "resultadoActualBIEN"),
-        examen::Campo(resultadoActualMAL, "resultadoActualMAL"));
+        acceso::Campo(resultadoActualBIEN, "resultadoActualBIEN"),
+        acceso::Campo(resultadoActualMAL, "resultadoActualMAL"));
     util.RepresentarMarcaDeResultadoDeEntrenamiento_UI(
-        examen::Campo(entrenamientoRespondido, "entrenamientoRespondido"),
-        examen::Campo(graficaResultadoBIEN, "graficaResultadoBIEN"),
-        examen::Campo(graficaResultadoMAL, "graficaResultadoMAL"));
-    examen::Campo(auidcScript, "auidcScript").ActualizarUI_DespuesDeComprobar();
+        acceso::Campo(entrenamientoRespondido, "entrenamientoRespondido"),
+        acceso::Campo(graficaResultadoBIEN, "graficaResultadoBIEN"),
+        acceso::Campo(graficaResultadoMAL, "graficaResultadoMAL"));
+    acceso::Campo(auidcScript, "auidcScript").ActualizarUI_DespuesDeComprobar();
 }
 
 void ComprobarEntrenamiento::MostrarSolucion() {
-    AAUtil& util = examen::Herramienta();
-    plat::UiNode& preguntas = examen::Campo(entrenamientoRespondido, "entrenamientoRespondido");
+    AAUtil& util = acceso::Herramienta();
+    plat::UiNode& preguntas = acceso::Campo(entrenamientoRespondido, "entrenamientoRespondido");
     util.MostrarRespuestaEntrenamiento_UI(preguntas);
     AAValores::estadoBotonComprobar = kSolucion;
     util.RepresentarMarcaBienDeSolucionDeEntrenamiento_UI(preguntas,
-                                                          examen::Campo(graficaResultadoBIEN, "graficaResultadoBIEN"));
-    examen::Campo(auidcScript, "auidcScript").ActualizarUI_Respuesta();
+                                                          acceso::Campo(graficaResultadoBIEN, "graficaResultadoBIEN"));
+    acceso::Campo(auidcScript, "auidcScript").ActualizarUI_Respuesta();
 }
 
 void ComprobarEntrenamiento::MostrarMisRespuestas() {
-    AAUtil& util = examen::Herramienta();
-    plat::UiNode& preguntas = examen::Campo(entrenamientoRespondido, "entrenamientoRespondido");
+    AAUtil& util = acceso::Herramienta();
+    plat::UiNode& preguntas = acceso::Campo(entrenamientoRespondido, "entrenamientoRespondido");
     util.MostrarMiRespuestaEntrenamiento_UI(preguntas);
     AAValores::estadoBotonComprobar = kMisRespuestas;
     util.RepresentarMarcaDeResultadoDeEntrenamiento_UI(preguntas,
-                                                       examen::Campo(graficaResultadoBIEN, "graficaResultadoBIEN"),
-                                                       examen::Campo(graficaResultadoMAL, "graficaResultadoMAL"));
-    examen::Campo(auidcScript, "auidcScript").ActualizarUI_MiRespuesta();
+                                                       acceso::Campo(graficaResultadoBIEN, "graficaResultadoBIEN"),
+                                                       acceso::Campo(graficaResultadoMAL, "graficaResultadoMAL"));
+    acceso::Campo(auidcScript, "auidcScript").ActualizarUI_MiRespuesta();
 }

@@ -3,33 +3,28 @@
 #include <string>
 
 #include "core/AAValores.h"
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
+#include "core/Textos.h"
 #include "exam/ClonarButtonIntervalo_UI.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "exam/ReiniciarUIDespuesDeComprobar_UI.h"
 #include "platform/UiNode.h"
 
-namespace {
-constexpr std::int32_t kTextoEscucharNuevo = 124;
-constexpr std::int32_t kTextoEscuchando = 125;
-constexpr std::int32_t kMensajeLimite = 126;
-}  // namespace
-
 void CrearNuevoExamenIntervaloEntrenamiento::Start() {
-    ruidcScript = &examen::Campo(reiniciarUIdespuesDeComprobar, "reiniciarUIdespuesDeComprobar")
+    ruidcScript = &acceso::Campo(reiniciarUIdespuesDeComprobar, "reiniciarUIdespuesDeComprobar")
                        .GetScript<ReiniciarUIDespuesDeComprobar_UI>();
     gestionarRutinasPEScript =
-        &examen::Campo(objetoRutinasPE, "objetoRutinasPE").GetScript<GestionarRutinasPanelEscuchar>();
+        &acceso::Campo(objetoRutinasPE, "objetoRutinasPE").GetScript<GestionarRutinasPanelEscuchar>();
     btn = &Node().Get<plat::Button>();
     btn->onClick.Add([this] { CrearNuevoExamen(); });
 }
 
 void CrearNuevoExamenIntervaloEntrenamiento::CrearNuevoExamen() {
-    GestionarRutinasPanelEscuchar& gestor = examen::Campo(gestionarRutinasPEScript, "gestionarRutinasPEScript");
+    GestionarRutinasPanelEscuchar& gestor = acceso::Campo(gestionarRutinasPEScript, "gestionarRutinasPEScript");
     gestor.StopAllRoutines();
     if (!AAValores::iniciadoNuevoEntrenamiento) {
         NuevoExamen();
-    } else if (contadorRepeticiones == examen::Registro().VecesRepetir) {
+    } else if (contadorRepeticiones == acceso::Registro().VecesRepetir) {
         MostrarLimite();
     } else {
         gestor.ReproducirSecuenciaIntervalosExamen();
@@ -39,32 +34,32 @@ void CrearNuevoExamenIntervaloEntrenamiento::CrearNuevoExamen() {
 }
 
 void CrearNuevoExamenIntervaloEntrenamiento::NuevoExamen() {
-    AAUtil& util = examen::Herramienta();
+    AAUtil& util = acceso::Herramienta();
     contadorRepeticiones = 1;
     MostrarContador();
-    examen::Campo(glgIntervalo, "glgIntervalo").GetScript<ClonarButtonIntervalo_UI>().CargarElementosButtonIntervalo();
+    acceso::Campo(glgIntervalo, "glgIntervalo").GetScript<ClonarButtonIntervalo_UI>().CargarElementosButtonIntervalo();
     if (AAValores::estadoBotonComprobar != 1) {
-        examen::Campo(ruidcScript, "ruidcScript").ReiniciarUI();
+        acceso::Campo(ruidcScript, "ruidcScript").ReiniciarUI();
         AAValores::estadoBotonComprobar = 1;
     }
     util.CrearNuevaSecuenciaExamenDeIntervalosEntrenamiento();
-    util.ObtenerPosicionesDeNotasAReproducir(examen::Campo(notas, "notas"));
-    examen::Campo(gestionarRutinasPEScript, "gestionarRutinasPEScript").ReproducirSecuenciaIntervalosExamen();
+    util.ObtenerPosicionesDeNotasAReproducir(acceso::Campo(notas, "notas"));
+    acceso::Campo(gestionarRutinasPEScript, "gestionarRutinasPEScript").ReproducirSecuenciaIntervalosExamen();
 }
 
 void CrearNuevoExamenIntervaloEntrenamiento::MostrarLimite() {
-    AAUtil& util = examen::Herramienta();
+    AAUtil& util = acceso::Herramienta();
     util.CambiarTextoATexto_UI(
-        examen::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
-        util.DevolverTextoI(kMensajeLimite) + " " + std::to_string(examen::Registro().VecesRepetir));
-    util.CambiarTextoAButton_UI(Node(), util.DevolverTextoI(kTextoEscucharNuevo));
+        acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
+        util.DevolverTextoI(texto::kMensajeLimite) + " " + std::to_string(acceso::Registro().VecesRepetir));
+    util.CambiarTextoAButton_UI(Node(), util.DevolverTextoI(texto::kEscucharNuevo));
     util.ActivarDesactivarTransform_UI(Node(), false);
     contadorRepeticiones = 0;
 }
 
 void CrearNuevoExamenIntervaloEntrenamiento::MostrarContador() {
-    AAUtil& util = examen::Herramienta();
-    util.CambiarTextoAButton_UI(Node(), util.DevolverTextoI(kTextoEscuchando) + " ( " +
+    AAUtil& util = acceso::Herramienta();
+    util.CambiarTextoAButton_UI(Node(), util.DevolverTextoI(texto::kEscuchando) + " ( " +
                                             std::to_string(contadorRepeticiones) + " / " +
-                                            std::to_string(examen::Registro().VecesRepetir) + " )");
+                                            std::to_string(acceso::Registro().VecesRepetir) + " )");
 }

@@ -1,6 +1,6 @@
 #include "exam/GestionarRutinasPanelEscuchar.h"
 
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
 
 namespace {
 constexpr float kTiempoEntreIntervalos = 2.0F;
@@ -12,11 +12,11 @@ void GestionarRutinasPanelEscuchar::Start() {
 }
 
 void GestionarRutinasPanelEscuchar::ReproducirSecuenciaIntervalosExamen() {
-    const float gap = static_cast<float>(examen::Registro().Tiempo) * valorConstante;
+    const float gap = static_cast<float>(acceso::Registro().Tiempo) * valorConstante;
     tiempoEntreNotas = gap;
-    StartRoutine(examen::Herramienta().ReproducirSecuenciaDeIntervalos(
-        gap, kTiempoEntreIntervalos, examen::Campo(notas, "notas"), examen::Campo(contadorTexto, "contadorTexto"),
-        examen::Campo(buttonResponderTest, "buttonResponderTest")));
+    StartRoutine(acceso::Herramienta().ReproducirSecuenciaDeIntervalos(
+        gap, kTiempoEntreIntervalos, acceso::Campo(notas, "notas"), acceso::Campo(contadorTexto, "contadorTexto"),
+        acceso::Campo(buttonResponderTest, "buttonResponderTest")));
 }
 
 void GestionarRutinasPanelEscuchar::DetenerRutinas() {

@@ -1,14 +1,14 @@
 #include "exam/GestionarRutinasPanelPersonalizar.h"
 
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
 
 namespace {
 constexpr float kTiempoEntreNotasPrevia = 1.0F;
 }
 
 void GestionarRutinasPanelPersonalizar::ReproducirIntervalo(std::int32_t indiceIntervalo) {
-    StartRoutine(examen::Herramienta().ReproducirIntervalo(kTiempoEntreNotasPrevia, indiceIntervalo,
-                                                           examen::Campo(notas, "notas")));
+    StartRoutine(acceso::Herramienta().ReproducirIntervalo(kTiempoEntreNotasPrevia, indiceIntervalo,
+                                                           acceso::Campo(notas, "notas")));
 }
 
 void GestionarRutinasPanelPersonalizar::DetenerRutinas() {

@@ -1,29 +1,25 @@
 #include "exam/IniciarNuevoEntrenamiento_UI.h"
 
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
+#include "core/Textos.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "platform/UiNode.h"
 
-namespace {
-constexpr int kMensajeExamenListo = 123;
-constexpr int kTextoEscucharNuevo = 124;
-}  // namespace
-
 void IniciarNuevoEntrenamiento_UI::Start() {
     gestionarRutinasPEScript =
-        &examen::Campo(objetoRutinasPE, "objetoRutinasPE").GetScript<GestionarRutinasPanelEscuchar>();
+        &acceso::Campo(objetoRutinasPE, "objetoRutinasPE").GetScript<GestionarRutinasPanelEscuchar>();
     Node().Get<plat::Button>().onClick.Add([this] { IniciarNuevoEntrenamiento(); });
 }
 
 void IniciarNuevoEntrenamiento_UI::IniciarNuevoEntrenamiento() {
-    AAUtil& util = examen::Herramienta();
-    examen::Campo(gestionarRutinasPEScript, "gestionarRutinasPEScript").StopAllRoutines();
-    util.CambiarTextoATexto_UI(examen::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
-                               util.DevolverTextoI(kMensajeExamenListo));
-    plat::UiNode& escuchar = examen::Campo(buttonEscucharTest, "buttonEscucharTest");
-    util.CambiarTextoAButton_UI(escuchar, util.DevolverTextoI(kTextoEscucharNuevo));
+    AAUtil& util = acceso::Herramienta();
+    acceso::Campo(gestionarRutinasPEScript, "gestionarRutinasPEScript").StopAllRoutines();
+    util.CambiarTextoATexto_UI(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
+                               util.DevolverTextoI(texto::kMensajeExamenListo));
+    plat::UiNode& escuchar = acceso::Campo(buttonEscucharTest, "buttonEscucharTest");
+    util.CambiarTextoAButton_UI(escuchar, util.DevolverTextoI(texto::kEscucharNuevo));
     util.ActivarDesactivarTransform_UI(escuchar, true);
-    util.ActivarDesactivarTransform_UI(examen::Campo(buttonResponderTest, "buttonResponderTest"), false);
-    util.IniciarNuevoEntrenamiento_UI(examen::Campo(panelOcultar, "panelOcultar"),
-                                      examen::Campo(panelMostrar, "panelMostrar"));
+    util.ActivarDesactivarTransform_UI(acceso::Campo(buttonResponderTest, "buttonResponderTest"), false);
+    util.IniciarNuevoEntrenamiento_UI(acceso::Campo(panelOcultar, "panelOcultar"),
+                                      acceso::Campo(panelMostrar, "panelMostrar"));
 }

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
 #include "exam/GestionarRutinasPanelPersonalizar.h"
 #include "platform/UiNode.h"
 
@@ -28,12 +28,12 @@ void ReproducirIntervalo_UI::Start() {
     }
     indiceIntervalo = IndiceDeNombre(celda->Name());
     gestionarRutinasPPScript =
-        &examen::Campo(objetoRutinasPP, "objetoRutinasPP").GetScript<GestionarRutinasPanelPersonalizar>();
+        &acceso::Campo(objetoRutinasPP, "objetoRutinasPP").GetScript<GestionarRutinasPanelPersonalizar>();
     Node().Get<plat::Button>().onClick.Add([this] { ReproducirIntervalo(); });
 }
 
 void ReproducirIntervalo_UI::ReproducirIntervalo() {
-    GestionarRutinasPanelPersonalizar& gestor = examen::Campo(gestionarRutinasPPScript, "gestionarRutinasPPScript");
+    GestionarRutinasPanelPersonalizar& gestor = acceso::Campo(gestionarRutinasPPScript, "gestionarRutinasPPScript");
     gestor.StopAllRoutines();
     gestor.ReproducirIntervalo(indiceIntervalo);
 }

@@ -1,6 +1,6 @@
 #include "exam/SeleccionarButtonIntervaloExamen_UI.h"
 
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
 #include "platform/UiNode.h"
 
 void SeleccionarButtonIntervaloExamen_UI::Start() {
@@ -9,5 +9,5 @@ void SeleccionarButtonIntervaloExamen_UI::Start() {
 }
 
 void SeleccionarButtonIntervaloExamen_UI::SeleccionarButtonIntervaloExamen() {
-    examen::Herramienta().SeleccionarButtonIntervaloExamen_UI(examen::Campo(btn, "btn"));
+    acceso::Herramienta().SeleccionarButtonIntervaloExamen_UI(acceso::Campo(btn, "btn"));
 }

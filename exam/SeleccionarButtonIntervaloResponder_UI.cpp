@@ -1,6 +1,6 @@
 #include "exam/SeleccionarButtonIntervaloResponder_UI.h"
 
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
 #include "platform/UiNode.h"
 
 void SeleccionarButtonIntervaloResponder_UI::Start() {
@@ -9,5 +9,5 @@ void SeleccionarButtonIntervaloResponder_UI::Start() {
 }
 
 void SeleccionarButtonIntervaloResponder_UI::SeleccionarButtonIntervaloResponder() {
-    examen::Herramienta().SeleccionarButtonResponderExamen_UI(examen::Campo(btn, "btn"));
+    acceso::Herramienta().SeleccionarButtonResponderExamen_UI(acceso::Campo(btn, "btn"));
 }

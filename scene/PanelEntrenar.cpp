@@ -13,7 +13,7 @@
 #include "exam/SeleccionarButtonIntervaloExamen_UI.h"
 #include "exam/SeleccionarButtonIntervaloResponder_UI.h"
 #include "scene/ResaltarRespuestaActual.h"
-#include "scene/TextosFijos.h"
+#include "core/Textos.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
 
@@ -190,10 +190,10 @@ plat::UiNode& BuildDisposicion(plat::UiNode& panel, plat::UiNode& area, plat::Ui
 }  // namespace
 
 void BuildPanelEntrenar(SceneContext& ctx) {
-    plat::UiNode& panel = Theme::MakePanel(*ctx.root, "Panel-Entrenar");
+    plat::UiNode& panel = Theme::MakePanel(*ctx.root, paneles::kEntrenar);
     panel.AddScript<ValoresPanel>();
     panel.SetActive(false);
-    ctx.Register("Panel-Entrenar", panel);
+    ctx.Register(paneles::kEntrenar, panel);
 
     plat::UiNode& titulo = Theme::MakeLabel(panel, "Texto-Titulo", "", TextStyle::Title);
     titulo.rect = plat::RectTransform::TopBand(190, 100, Theme::kMargin);
@@ -227,7 +227,7 @@ void BuildPanelEntrenar(SceneContext& ctx) {
     plat::UiNode& rutinas = ctx.Node("Rutinas-Escuchar");
     auto& nuevoExamen = nuevo.AddScript<IniciarNuevoEntrenamiento_UI>();
     nuevoExamen.panelOcultar = &panel;
-    nuevoExamen.panelMostrar = &ctx.Node("Panel-Escuchar");
+    nuevoExamen.panelMostrar = &ctx.Node(paneles::kEscuchar);
     nuevoExamen.mensajeEntrenamiento = &ctx.Node("Texto-Mensaje");
     nuevoExamen.buttonEscucharTest = &escuchar;
     nuevoExamen.buttonResponderTest = &responder;

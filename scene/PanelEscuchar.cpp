@@ -3,7 +3,7 @@
 #include "exam/CrearNuevoExamenIntervaloEntrenamiento.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "exam/ResponderEntrenamiento_UI.h"
-#include "scene/TextosFijos.h"
+#include "core/Textos.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
 
@@ -61,10 +61,10 @@ void BuildAcciones(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& rutinas
 }  // namespace
 
 void BuildPanelEscuchar(SceneContext& ctx) {
-    plat::UiNode& panel = Theme::MakePanel(*ctx.root, "Panel-Escuchar");
+    plat::UiNode& panel = Theme::MakePanel(*ctx.root, paneles::kEscuchar);
     panel.AddScript<ValoresPanel>();
     panel.SetActive(false);
-    ctx.Register("Panel-Escuchar", panel);
+    ctx.Register(paneles::kEscuchar, panel);
 
     plat::UiNode& titulo = Theme::MakeLabel(panel, "Texto-Titulo", "", TextStyle::Title);
     titulo.rect = plat::RectTransform::TopBand(216, 110, Theme::kMargin);

@@ -1,10 +1,10 @@
 #include "scene/PanelInicio.h"
 
-#include "core/AceptarIdioma_UI.h"
-#include "core/ActivarMenuIdioma_UI.h"
-#include "core/CargarIdioma.h"
+#include "core/idioma/AceptarIdioma_UI.h"
+#include "core/idioma/ActivarMenuIdioma_UI.h"
+#include "core/idioma/CargarIdioma.h"
 #include "scene/ResaltarIdiomaActual.h"
-#include "scene/TextosFijos.h"
+#include "core/Textos.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
 
@@ -43,9 +43,9 @@ void BuildLanguageButton(SceneContext& ctx, plat::UiNode& panel) {
 }  // namespace
 
 void BuildPanelInicio(SceneContext& ctx) {
-    plat::UiNode& panel = Theme::MakePanel(*ctx.root, "Panel-Inicio");
+    plat::UiNode& panel = Theme::MakePanel(*ctx.root, paneles::kInicio);
     panel.AddScript<ValoresPanel>();
-    ctx.Register("Panel-Inicio", panel);
+    ctx.Register(paneles::kInicio, panel);
 
     plat::UiNode& title = Theme::MakeLabel(panel, "Texto-Titulo", "", TextStyle::Title);
     title.rect = plat::RectTransform::TopBand(420, 130, Theme::kMargin);
@@ -81,7 +81,7 @@ void BuildPanelInicio(SceneContext& ctx) {
 
 void BuildPanelIdiomas(SceneContext& ctx) {
     // An overlay above every panel: a dimmed backdrop that blocks what lies under it.
-    plat::UiNode& panel = ctx.root->AddChild("Panel-Idiomas");
+    plat::UiNode& panel = ctx.root->AddChild(paneles::kIdiomas);
     panel.rect = plat::RectTransform::Stretch();
     panel.Add<plat::Image>().color = {0.08F, 0.12F, 0.14F, 0.55F};
     panel.SetActive(false);

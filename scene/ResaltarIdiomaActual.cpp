@@ -1,7 +1,7 @@
 #include "scene/ResaltarIdiomaActual.h"
 
 #include "core/AAValores.h"
-#include "core/CargarIdioma.h"
+#include "core/idioma/CargarIdioma.h"
 #include "platform/UiNode.h"
 #include "scene/Theme.h"
 

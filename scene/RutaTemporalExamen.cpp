@@ -4,10 +4,10 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "exam/AccesoExamen.h"
+#include "core/Acceso.h"
 #include "exam/ClonarButton_UI.h"
 #include "platform/UiNode.h"
-#include "scene/TextosFijos.h"
+#include "core/Textos.h"
 #include "scene/Theme.h"
 
 namespace {
@@ -21,17 +21,17 @@ void RutaTemporalExamen::Start() {
 }
 
 void RutaTemporalExamen::IrAExamen() {
-    examen::Herramienta().ExtraerIndicesIntervalosEntrenamientosActivos();
+    acceso::Herramienta().ExtraerIndicesIntervalosEntrenamientosActivos();
     if (AAValores::indicesIntervalosActivos.size() < kMinimoActivos) {
         ActivarIntervalosPorDefecto();
-        examen::Herramienta().ExtraerIndicesIntervalosEntrenamientosActivos();
+        acceso::Herramienta().ExtraerIndicesIntervalosEntrenamientosActivos();
     }
     PrepararRespuestas();
     ElegirNivel();
 }
 
 void RutaTemporalExamen::ActivarIntervalosPorDefecto() {
-    auto& resultados = examen::Registro().IntervalosResultados;
+    auto& resultados = acceso::Registro().IntervalosResultados;
     for (const std::int32_t i : kIntervalosPorDefecto) {
         if (i < resultados.Count()) {
             resultados[i].Activo = true;
@@ -40,28 +40,28 @@ void RutaTemporalExamen::ActivarIntervalosPorDefecto() {
 }
 
 void RutaTemporalExamen::PrepararRespuestas() {
-    examen::Campo(gridRespuestas, "gridRespuestas").GetScript<ClonarButton_UI>().CargarElementosButtonResponder();
+    acceso::Campo(gridRespuestas, "gridRespuestas").GetScript<ClonarButton_UI>().CargarElementosButtonResponder();
 }
 
 void RutaTemporalExamen::ElegirNivel() {
-    AAUtil& util = examen::Herramienta();
+    AAUtil& util = acceso::Herramienta();
     AAValores::nivelActual = nivel;
-    examen::Registro().NivelActivoId = nivel - 1;
+    acceso::Registro().NivelActivoId = nivel - 1;
     AAValores::actualizarMenuNiveles = true;
     util.SalvarEntrenamiento();
-    util.CambiarTextoATexto_UI(examen::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
-                               util.DevolverTextoI(scene::texto::kMensajeExamenListo));
-    plat::UiNode& escuchar = examen::Campo(buttonEscucharTest, "buttonEscucharTest");
-    util.CambiarTextoAButton_UI(escuchar, util.DevolverTextoI(scene::texto::kEscucharNuevo));
+    util.CambiarTextoATexto_UI(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
+                               util.DevolverTextoI(texto::kMensajeExamenListo));
+    plat::UiNode& escuchar = acceso::Campo(buttonEscucharTest, "buttonEscucharTest");
+    util.CambiarTextoAButton_UI(escuchar, util.DevolverTextoI(texto::kEscucharNuevo));
     const std::string n = std::to_string(nivel);
-    util.CambiarTextoATexto_UI(examen::Campo(nivelActivo, "nivelActivo"),
-                               util.DevolverTextoI(scene::texto::kBannerNivelAntes) + n + "    ... " + n +
-                                   util.DevolverTextoI(scene::texto::kBannerNivelDespues));
+    util.CambiarTextoATexto_UI(acceso::Campo(nivelActivo, "nivelActivo"),
+                               util.DevolverTextoI(texto::kBannerNivelAntes) + n + "    ... " + n +
+                                   util.DevolverTextoI(texto::kBannerNivelDespues));
     util.ActivarDesactivarTransform_UI(escuchar, true);
-    util.ActivarDesactivarTransform_UI(examen::Campo(buttonResponderTest, "buttonResponderTest"), false);
+    util.ActivarDesactivarTransform_UI(acceso::Campo(buttonResponderTest, "buttonResponderTest"), false);
     AAValores::iniciadoNuevoEntrenamiento = false;
-    util.MostrarYOcultarPanel_UI(examen::Campo(panelOcultar, "panelOcultar"),
-                                 examen::Campo(panelMostrar, "panelMostrar"));
+    util.MostrarYOcultarPanel_UI(acceso::Campo(panelOcultar, "panelOcultar"),
+                                 acceso::Campo(panelMostrar, "panelMostrar"));
 }
 
 namespace scene {
@@ -70,8 +70,8 @@ void BuildRutaTemporalExamen(SceneContext& ctx) {
     plat::UiNode& boton = Theme::MakeButton(ctx.Node("Inicio-Botones"), "Ir-ExamenRapido", "", ButtonStyle::Accent);
     ctx.Fixed(texto::kExamenRapido, boton.Child(0));
     auto& ruta = boton.AddScript<RutaTemporalExamen>();
-    ruta.panelOcultar = &ctx.Node("Panel-Inicio");
-    ruta.panelMostrar = &ctx.Node("Panel-Escuchar");
+    ruta.panelOcultar = &ctx.Node(paneles::kInicio);
+    ruta.panelMostrar = &ctx.Node(paneles::kEscuchar);
     ruta.gridRespuestas = &ctx.Node("Grid-Respuestas");
     ruta.mensajeEntrenamiento = &ctx.Node("Texto-Mensaje");
     ruta.buttonEscucharTest = &ctx.Node("Button-Escuchar");

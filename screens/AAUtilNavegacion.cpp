@@ -1,11 +1,11 @@
 // Switching panels with return links.
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Textos.h"
 #include "platform/UiNode.h"
 #include "screens/ValoresPanel.h"
 
 namespace {
-constexpr const char* kPanelEntrenar = "Panel-Entrenar";
 
 void Cambiar(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
     AAValores::panelActivo = panelMostrar.Name();
@@ -16,7 +16,7 @@ void Cambiar(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
 
 void AAUtil::MostrarYOcultarPanel_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
     ValoresPanel& destino = panelMostrar.GetScript<ValoresPanel>();
-    if (panelMostrar.Name() == kPanelEntrenar) {
+    if (panelMostrar.Name() == paneles::kEntrenar) {
         // The answer panel skips the listening panel on the way back.
         destino.panelAnterior = panelOcultar.GetScript<ValoresPanel>().panelAnterior;
     } else {

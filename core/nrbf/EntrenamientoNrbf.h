@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/IntervalosEntrenamiento.h"
+#include "core/registros/IntervalosEntrenamiento.h"
 
 // The training record as the bytes of the save file, and back.
 class EntrenamientoNrbf {

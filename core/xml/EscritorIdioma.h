@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Idioma.h"
+#include "core/idioma/Idioma.h"
 
 // Writes a language document in the layout a standard XML object serialiser gives it.
 class EscritorIdioma {

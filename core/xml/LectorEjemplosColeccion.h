@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/EjemplosColeccion.h"
+#include "core/registros/EjemplosColeccion.h"
 
 class XmlLector;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Idioma.h"
+#include "core/idioma/Idioma.h"
 
 // Reads a language document (root Idioma; Textos holds one string element per text).
 class LectorIdioma {

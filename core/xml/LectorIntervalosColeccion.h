@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/IntervalosColeccion.h"
+#include "core/registros/IntervalosColeccion.h"
 
 class XmlLector;
 

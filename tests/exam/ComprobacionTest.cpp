@@ -1,5 +1,5 @@
 // Checking and scoring, and the after-check and reset layouts of the answer panel.
-#include "core/Fichero.h"
+#include "core/fichero/Fichero.h"
 #include "exam/ArbolExamen.h"
 
 namespace {

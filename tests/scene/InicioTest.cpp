@@ -5,14 +5,14 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "core/Fichero.h"
+#include "core/fichero/Fichero.h"
 #include "core/IniciarApp.h"
 #include "core/nrbf/FlujoPrueba.h"
 #include "platform/Files.h"
 #include "platform/TextResources.h"
 #include "platform/headless/ScriptRunner.h"
 #include "scene/Scene.h"
-#include "scene/TextosFijos.h"
+#include "core/Textos.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -182,7 +182,7 @@ TEST(Inicio, EveryLanguageHasATextForEveryLabelAtTheSameIndices) {
     TestApp app(scene::BuildScene(), "textos");
     const std::size_t fijos = app.Root().GetScript<IniciarApp>().textosDinamicos.size();
     EXPECT_GE(fijos, 6U);
-    EXPECT_LE(fijos, static_cast<std::size_t>(scene::texto::kNotificacionPocosIntervalos));
+    EXPECT_LE(fijos, static_cast<std::size_t>(texto::kNotificacionPocosIntervalos));
     const plat::TextResources recursos(std::filesystem::path(CANTRELO_ASSETS_DIR) / "text");
     std::set<std::size_t> cantidades;
     for (const char* id : {"EN", "ES"}) {
@@ -195,7 +195,7 @@ TEST(Inicio, EveryLanguageHasATextForEveryLabelAtTheSameIndices) {
         for (std::size_t i = 0; i < fijos; ++i) {
             EXPECT_FALSE(textos[i].empty()) << id << " has no text for label " << i;
         }
-        for (int i = scene::texto::kNotificacionPocosIntervalos; i <= scene::texto::kEtiquetaTiempo; ++i) {
+        for (int i = texto::kNotificacionPocosIntervalos; i <= texto::kEtiquetaTiempo; ++i) {
             if (i != 136 && i != 137) {
                 EXPECT_FALSE(textos[static_cast<std::size_t>(i)].empty()) << id << " has no message " << i;
             }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/nrbf/EntrenamientoNrbf.h"
-#include "tests/core/nrbf/FlujoPrueba.h"
+#include "core/nrbf/FlujoPrueba.h"
 
 namespace {
 

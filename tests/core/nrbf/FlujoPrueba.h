@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/IntervalosEntrenamiento.h"
+#include "core/registros/IntervalosEntrenamiento.h"
 
 // Test-side byte building, written independently of the writer so that expected
 // streams are derived by hand from the layout, not produced by the code under test.

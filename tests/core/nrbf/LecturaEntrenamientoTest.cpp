@@ -8,7 +8,7 @@
 
 #include "core/nrbf/EntrenamientoNrbf.h"
 #include "core/nrbf/NrbfError.h"
-#include "tests/core/nrbf/FlujoPrueba.h"
+#include "core/nrbf/FlujoPrueba.h"
 
 namespace {
 

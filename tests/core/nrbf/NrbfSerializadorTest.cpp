@@ -5,7 +5,7 @@
 
 #include "core/nrbf/NrbfReader.h"
 #include "core/nrbf/NrbfSerializador.h"
-#include "tests/core/nrbf/FlujoPrueba.h"
+#include "core/nrbf/FlujoPrueba.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "core/ClonarTexto.h"
-#include "core/Fichero.h"
+#include "core/idioma/ClonarTexto.h"
+#include "core/fichero/Fichero.h"
 #include "platform/Log.h"
 #include "platform/UiNode.h"
 

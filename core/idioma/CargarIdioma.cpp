@@ -1,4 +1,4 @@
-#include "core/CargarIdioma.h"
+#include "core/idioma/CargarIdioma.h"
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"

@@ -3,7 +3,7 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "core/Fichero.h"
+#include "core/fichero/Fichero.h"
 
 std::unique_ptr<IntervalosEntrenamiento> AAUtil::CrearIntervaloEntrenamiento() {
     if (!AAValores::intervalosColeccion || !AAValores::intervalosColeccion->Intervalos) {

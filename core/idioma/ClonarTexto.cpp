@@ -1,4 +1,4 @@
-#include "core/ClonarTexto.h"
+#include "core/idioma/ClonarTexto.h"
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"

@@ -12,7 +12,7 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "core/Fichero.h"
+#include "core/fichero/Fichero.h"
 #include "core/xml/CatalogoError.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"

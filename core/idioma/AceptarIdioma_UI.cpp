@@ -1,4 +1,4 @@
-#include "core/AceptarIdioma_UI.h"
+#include "core/idioma/AceptarIdioma_UI.h"
 
 #include "core/AAValores.h"
 #include "platform/Services.h"

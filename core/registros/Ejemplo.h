@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Nota.h"
+#include "core/registros/Nota.h"
 
 struct Ejemplo {
     std::int32_t IdEjemplo = 0;

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "core/IntervaloResultado.h"
-#include "core/ListaNet.h"
-#include "core/NivelResultado.h"
+#include "core/registros/IntervaloResultado.h"
+#include "core/registros/ListaNet.h"
+#include "core/registros/NivelResultado.h"
 
 // The training record: everything remembered between runs (root of the save file).
 struct IntervalosEntrenamiento {

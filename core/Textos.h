@@ -1,10 +1,10 @@
 #pragma once
 
-// Index of every fixed label: label i of the start-up script's list shows text i
+// The table of texts and panel names. Index of every fixed label: label i of the start-up script's list shows text i
 // of the current language, so these numbers are the order of the texts in every
 // language catalogue (assets/text/<id>.xml). Append only: a number, once
 // shipped, keeps its meaning. Texts 121 and up are messages the code asks for.
-namespace scene::texto {
+namespace texto {
 
 enum : int {
     kTituloApp = 0,        // home: the app's name
@@ -49,4 +49,14 @@ enum : int {
     kCantidadTextos = 141
 };
 
-}  // namespace scene::texto
+}  // namespace texto
+
+// Names of the panels the code looks up or compares against (scene/ registers them).
+namespace paneles {
+
+inline constexpr const char* kInicio = "Panel-Inicio";
+inline constexpr const char* kIdiomas = "Panel-Idiomas";
+inline constexpr const char* kEscuchar = "Panel-Escuchar";
+inline constexpr const char* kEntrenar = "Panel-Entrenar";
+
+}  // namespace paneles

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Ejemplo.h"
+#include "core/registros/Ejemplo.h"
 
 // The staff-example catalogue.
 struct EjemplosColeccion {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Intervalo.h"
+#include "core/registros/Intervalo.h"
 
 // The interval catalogue; an interval's position in Intervalos is its index everywhere.
 struct IntervalosColeccion {

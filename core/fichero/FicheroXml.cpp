@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/Fichero.h"
+#include "core/fichero/Fichero.h"
 #include "core/xml/EscritorIdioma.h"
 #include "core/xml/LectorEjemplosColeccion.h"
 #include "core/xml/LectorIdioma.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "core/EjemplosColeccion.h"
-#include "core/Idioma.h"
-#include "core/IntervalosColeccion.h"
-#include "core/IntervalosEntrenamiento.h"
+#include "core/registros/EjemplosColeccion.h"
+#include "core/idioma/Idioma.h"
+#include "core/registros/IntervalosColeccion.h"
+#include "core/registros/IntervalosEntrenamiento.h"
 
 // Class-level file operations: catalogue loaders, the language document, the save file.
 class Fichero {

@@ -1,4 +1,4 @@
-#include "core/ActivarMenuIdioma_UI.h"
+#include "core/idioma/ActivarMenuIdioma_UI.h"
 
 #include "core/AAValores.h"
 #include "platform/UiNode.h"

@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "core/Fichero.h"
+#include "core/fichero/Fichero.h"
 #include "core/nrbf/EntrenamientoNrbf.h"
 #include "platform/Files.h"
 #include "platform/Services.h"

@@ -8,12 +8,12 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "core/Intervalo.h"
-#include "core/IntervalosEntrenamiento.h"
+#include "core/registros/Intervalo.h"
+#include "core/registros/IntervalosEntrenamiento.h"
 #include "platform/Errors.h"
 #include "platform/UiNode.h"
 
-namespace examen {
+namespace acceso {
 
 inline constexpr const char* kAscendente = "Ascendente";
 inline constexpr const char* kDescendente = "Descendente";
@@ -69,4 +69,4 @@ inline plat::UiNode& HijoEn(const plat::UiNode& padre, std::int32_t indice) {
     return padre.Child(static_cast<std::size_t>(indice));
 }
 
-}  // namespace examen
+}  // namespace acceso

@@ -1,6 +1,6 @@
-#include "core/CrearIdiomaTemporal.h"
+#include "core/idioma/CrearIdiomaTemporal.h"
 
-#include "core/Fichero.h"
+#include "core/fichero/Fichero.h"
 #include "platform/UiNode.h"
 
 void CrearIdiomaTemporal::Start() { Node().Get<plat::Button>().onClick.Add([this] { GuardarIdioma(); }); }
