@@ -7,41 +7,47 @@ std::unique_ptr<EjemplosColeccion> AAValores::ejemploColeccion;
 std::unique_ptr<IntervalosColeccion> AAValores::intervalosColeccion;
 std::unique_ptr<IntervalosEntrenamiento> AAValores::miIntervalosEntrenamiento;
 std::unique_ptr<AAUtil> AAValores::miHerramienta;
-std::int32_t AAValores::posLimiteArriba = 2;
-std::int32_t AAValores::posLimiteAbajo = 14;
+std::int32_t AAValores::posLimiteArriba;
+std::int32_t AAValores::posLimiteAbajo;
 std::vector<float> AAValores::ultimasPosicionesEnX;
 std::vector<std::int32_t> AAValores::posicionesAdicionales;
-float AAValores::deplazamientoDeNotaEnX = 32.5F;
-float AAValores::deplazamientoDeLineasAdicionalesEnX = 13.0F;
-plat::UiNode* AAValores::personalizarTransform = nullptr;
+float AAValores::deplazamientoDeNotaEnX;
+float AAValores::deplazamientoDeLineasAdicionalesEnX;
+plat::UiNode* AAValores::personalizarTransform;
 std::string AAValores::panelActivo;
-std::int32_t AAValores::midiMinimo = 36;
-std::int32_t AAValores::midiMaximo = 96;
-std::int32_t AAValores::midiCentral = 60;
-std::int32_t AAValores::posMidiCentral = 24;
-std::int32_t AAValores::nivelActual = -1;
+std::int32_t AAValores::midiMinimo;
+std::int32_t AAValores::midiMaximo;
+std::int32_t AAValores::midiCentral;
+std::int32_t AAValores::posMidiCentral;
+std::int32_t AAValores::nivelActual;
 std::vector<std::int32_t> AAValores::indicesIntervalosActivos;
 std::vector<IntervaloExamen> AAValores::intervalosExamen;
 std::vector<std::int32_t> AAValores::posicionesNotasAReproducir;
 std::vector<IntervaloRespuesta> AAValores::intervalosRespuesta;
-std::int32_t AAValores::indiceIntervaloRespuestaActual = -1;
-std::int32_t AAValores::cantidadNiveles = 40;
-bool AAValores::actualizarEstadisticasPorNivel = false;
-bool AAValores::actualizarEstadisticasPorIntervalos = false;
-std::string AAValores::idiomaPorDefecto = "EN";
-bool AAValores::iniciadoNuevoEntrenamiento = false;
-std::int32_t AAValores::estadoBotonComprobar = 1;
-plat::UiNode* AAValores::menuNavegacionTeoriaTransform = nullptr;
-bool AAValores::actualizarMenuTeoria = false;
-bool AAValores::actualizarMenuNiveles = false;
-bool AAValores::cargarTodosLosResultados = false;
-bool AAValores::mostrarNotificacion = false;
-std::int32_t AAValores::idNotificacion = -1;
-std::int32_t AAValores::resultadoActualBIEN = 0;
-std::int32_t AAValores::resultadoActualMAL = 0;
-bool AAValores::actualizarTextosDinamicosEnPanelResultados = false;
-bool AAValores::actualizarTextosDinamicosEnPanelPersonalizar = false;
-bool AAValores::esActivoPanelIdiomas = false;
+std::int32_t AAValores::indiceIntervaloRespuestaActual;
+std::int32_t AAValores::cantidadNiveles;
+bool AAValores::actualizarEstadisticasPorNivel;
+bool AAValores::actualizarEstadisticasPorIntervalos;
+std::string AAValores::idiomaPorDefecto;
+bool AAValores::iniciadoNuevoEntrenamiento;
+std::int32_t AAValores::estadoBotonComprobar;
+plat::UiNode* AAValores::menuNavegacionTeoriaTransform;
+bool AAValores::actualizarMenuTeoria;
+bool AAValores::actualizarMenuNiveles;
+bool AAValores::cargarTodosLosResultados;
+bool AAValores::mostrarNotificacion;
+std::int32_t AAValores::idNotificacion;
+std::int32_t AAValores::resultadoActualBIEN;
+std::int32_t AAValores::resultadoActualMAL;
+bool AAValores::actualizarTextosDinamicosEnPanelResultados;
+bool AAValores::actualizarTextosDinamicosEnPanelPersonalizar;
+bool AAValores::esActivoPanelIdiomas;
+
+// The initial values are written once, in Reset(), which runs here during static
+// initialisation: after the definitions above, as they are in the same file.
+namespace {
+[[maybe_unused]] const bool kValoresIniciales = (AAValores::Reset(), true);
+}  // namespace
 
 void AAValores::Reset() {
     idiomaActual.reset();

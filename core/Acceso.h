@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared look-ups of the exam code: catalogue entries, the training record and
-// authored node fields, each failing with an error instead of reading past.
+// Checked look-ups every subsystem uses: catalogue entries, the toolbox, the training record,
+// authored node fields and children, each failing with an error instead of reading past.
 #include <cstdint>
 #include <stdexcept>
 #include <string>

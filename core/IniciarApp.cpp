@@ -1,13 +1,14 @@
 #include "core/IniciarApp.h"
 
+#include <filesystem>
+
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Acceso.h"
 #include "core/fichero/Fichero.h"
 #include "core/nrbf/NrbfError.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
-
-#include <filesystem>
 
 void IniciarApp::OnLoad() {
     IniciarSecuencia();
@@ -15,21 +16,22 @@ void IniciarApp::OnLoad() {
 
 void IniciarApp::IniciarSecuencia() {
     AAValores::miHerramienta = std::make_unique<AAUtil>();
+    AAUtil& util = acceso::Herramienta();
     AAValores::ejemploColeccion = Fichero::Cargar_de_Resources_Fichero_XML_EjemplosColeccion("APP_Intervalos_Ejemplos");
-    AAValores::miHerramienta->InicializarColeccionDeUltimasPosicionesEnX();
+    util.InicializarColeccionDeUltimasPosicionesEnX();
     AAValores::intervalosColeccion =
         Fichero::Cargar_de_Resources_Fichero_XML_IntervalosColeccion("APP_Intervalos_Coleccion");
     CargarRegistro();
-    AAValores::miHerramienta->CargarIdiomaDelRegistro();
-    AAValores::miHerramienta->ActualizarTextosSegunIdioma_UI(textosDinamicos);
+    util.CargarIdiomaDelRegistro();
+    util.ActualizarTextosSegunIdioma_UI(textosDinamicos);
     if (buttonIdioma != nullptr) {
-        AAValores::miHerramienta->CambiarIconoIdioma_UI(*buttonIdioma);
+        util.CambiarIconoIdioma_UI(*buttonIdioma);
     }
 }
 
 void IniciarApp::CargarRegistro() {
     try {
-        AAValores::miHerramienta->InicializarPersistenciaBIN();
+        acceso::Herramienta().InicializarPersistenciaBIN();
     } catch (const NrbfError& e) {
         // An unreadable record would stop the start-up and leave the app without one.
         // It is kept beside the new record under another name, so nothing is lost.
@@ -39,7 +41,7 @@ void IniciarApp::CargarRegistro() {
         std::filesystem::rename(ruta, apartado);
         plat::Log::Error(std::string("the training record could not be read (") + e.what() + "); kept as " +
                          apartado.filename().string() + ", starting a new one");
-        AAValores::miHerramienta->InicializarPersistenciaBIN();
+        acceso::Herramienta().InicializarPersistenciaBIN();
     }
 }
 

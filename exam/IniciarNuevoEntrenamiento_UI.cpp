@@ -14,12 +14,18 @@ void IniciarNuevoEntrenamiento_UI::Start() {
 void IniciarNuevoEntrenamiento_UI::IniciarNuevoEntrenamiento() {
     AAUtil& util = acceso::Herramienta();
     acceso::Campo(gestionarRutinasPEScript, "gestionarRutinasPEScript").StopAllRoutines();
-    util.CambiarTextoATexto_UI(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
-                               util.DevolverTextoI(texto::kMensajeExamenListo));
-    plat::UiNode& escuchar = acceso::Campo(buttonEscucharTest, "buttonEscucharTest");
-    util.CambiarTextoAButton_UI(escuchar, util.DevolverTextoI(texto::kEscucharNuevo));
-    util.ActivarDesactivarTransform_UI(escuchar, true);
-    util.ActivarDesactivarTransform_UI(acceso::Campo(buttonResponderTest, "buttonResponderTest"), false);
+    RearmarBotones(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
+                   acceso::Campo(buttonEscucharTest, "buttonEscucharTest"),
+                   acceso::Campo(buttonResponderTest, "buttonResponderTest"));
     util.IniciarNuevoEntrenamiento_UI(acceso::Campo(panelOcultar, "panelOcultar"),
                                       acceso::Campo(panelMostrar, "panelMostrar"));
+}
+
+void IniciarNuevoEntrenamiento_UI::RearmarBotones(plat::UiNode& mensaje, plat::UiNode& escuchar,
+                                                  plat::UiNode& responder) {
+    AAUtil& util = acceso::Herramienta();
+    util.CambiarTextoATexto_UI(mensaje, util.DevolverTextoI(texto::kMensajeExamenListo));
+    util.CambiarTextoAButton_UI(escuchar, util.DevolverTextoI(texto::kEscucharNuevo));
+    util.ActivarDesactivarTransform_UI(escuchar, true);
+    util.ActivarDesactivarTransform_UI(responder, false);
 }

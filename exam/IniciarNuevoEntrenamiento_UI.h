@@ -20,4 +20,7 @@ public:
 
     void Start() override;
     void IniciarNuevoEntrenamiento();
+    // The listening panel ready for a new exam: its message, the listen button on
+    // with its first text, the respond button off.
+    static void RearmarBotones(plat::UiNode& mensaje, plat::UiNode& escuchar, plat::UiNode& responder);
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Textos.h"
 #include "exam/ActualizarUIDespuesDeComprobar_UI.h"
 #include "exam/ClonarButtonIntervalo_UI.h"
 #include "exam/ClonarButton_UI.h"
@@ -13,7 +14,6 @@
 #include "exam/SeleccionarButtonIntervaloExamen_UI.h"
 #include "exam/SeleccionarButtonIntervaloResponder_UI.h"
 #include "scene/ResaltarRespuestaActual.h"
-#include "core/Textos.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
 

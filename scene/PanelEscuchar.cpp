@@ -1,9 +1,9 @@
 #include "scene/PanelEscuchar.h"
 
+#include "core/Textos.h"
 #include "exam/CrearNuevoExamenIntervaloEntrenamiento.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "exam/ResponderEntrenamiento_UI.h"
-#include "core/Textos.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
 

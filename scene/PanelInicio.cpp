@@ -1,10 +1,10 @@
 #include "scene/PanelInicio.h"
 
+#include "core/Textos.h"
 #include "core/idioma/AceptarIdioma_UI.h"
 #include "core/idioma/ActivarMenuIdioma_UI.h"
 #include "core/idioma/CargarIdioma.h"
 #include "scene/ResaltarIdiomaActual.h"
-#include "core/Textos.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
 

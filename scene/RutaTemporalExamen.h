@@ -1,41 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
-#include "platform/ScreenScript.h"
 #include "scene/SceneContext.h"
-
-namespace plat {
-class UiNode;
-}
-
-// A stand-in route from the home panel straight into an exam, until the custom
-// and levels panels exist: it does what their save and a level choice would do.
-class RutaTemporalExamen : public plat::Script<RutaTemporalExamen> {
-public:
-    plat::UiNode* panelOcultar = nullptr;
-    plat::UiNode* panelMostrar = nullptr;
-    // Carries the answer grid's ClonarButton_UI.
-    plat::UiNode* gridRespuestas = nullptr;
-    plat::UiNode* mensajeEntrenamiento = nullptr;
-    plat::UiNode* buttonEscucharTest = nullptr;
-    plat::UiNode* buttonResponderTest = nullptr;
-    plat::UiNode* nivelActivo = nullptr;
-    std::int32_t nivel = 5;
-
-    void Start() override;
-    void IrAExamen();
-
-private:
-    static void ActivarIntervalosPorDefecto();
-    void PrepararRespuestas();
-    void ElegirNivel();
-};
 
 namespace scene {
 
-// The home panel's button "Ir-ExamenRapido" with the route above; needs the home
-// panel's button column and both exam panels.
+// The home panel's button "Ir-ExamenRapido" with the exam's stand-in route
+// (ExamenRapido_UI); needs the home panel's button column and both exam panels.
 void BuildRutaTemporalExamen(SceneContext& ctx);
 
 }  // namespace scene

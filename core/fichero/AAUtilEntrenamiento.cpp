@@ -3,6 +3,7 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Acceso.h"
 #include "core/fichero/Fichero.h"
 
 std::unique_ptr<IntervalosEntrenamiento> AAUtil::CrearIntervaloEntrenamiento() {
@@ -48,8 +49,5 @@ void AAUtil::InicializarPersistenciaBIN() {
 }
 
 void AAUtil::SalvarEntrenamiento() {
-    if (!AAValores::miIntervalosEntrenamiento) {
-        throw std::logic_error("no training record to save");
-    }
-    Fichero::Salvar_Fichero_IntervalosEntrenamiento(*AAValores::miIntervalosEntrenamiento);
+    Fichero::Salvar_Fichero_IntervalosEntrenamiento(acceso::Registro());
 }

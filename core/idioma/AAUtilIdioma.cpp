@@ -3,8 +3,9 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "core/idioma/ClonarTexto.h"
+#include "core/Acceso.h"
 #include "core/fichero/Fichero.h"
+#include "core/idioma/ClonarTexto.h"
 #include "platform/Log.h"
 #include "platform/UiNode.h"
 
@@ -17,7 +18,7 @@ void AAUtil::CargarIdioma(const std::string& nombreFicheroIdioma) {
 }
 
 void AAUtil::CargarIdiomaDelRegistro() {
-    IntervalosEntrenamiento& registro = *AAValores::miIntervalosEntrenamiento;
+    IntervalosEntrenamiento& registro = acceso::Registro();
     try {
         CargarIdioma(registro.IdiomaId.value_or(""));
     } catch (const std::exception& e) {
@@ -43,7 +44,7 @@ void AAUtil::ActualizarTextosSegunIdioma_UI(const std::vector<plat::TextLabel*>&
 }
 
 void AAUtil::CambiarIconoIdioma_UI(plat::UiNode& buttonIdioma) {
-    const std::optional<std::string>& id = AAValores::miIntervalosEntrenamiento->IdiomaId;
+    const std::optional<std::string>& id = acceso::Registro().IdiomaId;
     for (std::size_t i = 0; i < buttonIdioma.ChildCount(); ++i) {
         plat::UiNode& icono = buttonIdioma.Child(i);
         icono.SetActive(id.has_value() && icono.Name() == *id);

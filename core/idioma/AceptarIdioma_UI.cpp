@@ -4,7 +4,9 @@
 #include "platform/Services.h"
 #include "platform/UiNode.h"
 
-void AceptarIdioma_UI::Start() { Node().Get<plat::Button>().onClick.Add([this] { AceptarIdioma(); }); }
+void AceptarIdioma_UI::Start() {
+    Node().Get<plat::Button>().onClick.Add([this] { AceptarIdioma(); });
+}
 
 void AceptarIdioma_UI::Update() {
     if (plat::Svc().KeyWentDown(plat::Key::Back)) {

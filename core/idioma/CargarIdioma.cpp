@@ -2,6 +2,7 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Acceso.h"
 #include "core/IniciarApp.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
@@ -16,13 +17,13 @@ void CargarIdioma::Start() {
 }
 
 void CargarIdioma::CargarIdiomaX() {
-    AAUtil& util = *AAValores::miHerramienta;
+    AAUtil& util = acceso::Herramienta();
     // The id goes into the record only once its catalogue has loaded, so a missing or
     // broken language never reaches the save file and the next start-up.
     util.CargarIdioma(nombreFicheroIdioma);
-    AAValores::miIntervalosEntrenamiento->IdiomaId = nombreFicheroIdioma;
+    acceso::Registro().IdiomaId = nombreFicheroIdioma;
     util.ActualizarTextosSegunIdioma_UI(textosDinamicos);
-    util.CambiarIconoIdioma_UI(*buttonIdioma);
+    util.CambiarIconoIdioma_UI(acceso::Campo(buttonIdioma, "buttonIdioma"));
     AAValores::actualizarTextosDinamicosEnPanelResultados = true;
     AAValores::actualizarTextosDinamicosEnPanelPersonalizar = true;
     util.SalvarEntrenamiento();

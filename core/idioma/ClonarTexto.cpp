@@ -2,8 +2,9 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Acceso.h"
 #include "platform/UiNode.h"
 
 void ClonarTexto::Clonar() {
-    AAValores::miHerramienta->ClonarTexto(Node().Get<plat::TextLabel>(), *textoAClonar);
+    acceso::Herramienta().ClonarTexto(Node().Get<plat::TextLabel>(), acceso::Campo(textoAClonar, "textoAClonar"));
 }

@@ -3,7 +3,9 @@
 #include "core/fichero/Fichero.h"
 #include "platform/UiNode.h"
 
-void CrearIdiomaTemporal::Start() { Node().Get<plat::Button>().onClick.Add([this] { GuardarIdioma(); }); }
+void CrearIdiomaTemporal::Start() {
+    Node().Get<plat::Button>().onClick.Add([this] { GuardarIdioma(); });
+}
 
 void CrearIdiomaTemporal::GuardarIdioma() {
     Idioma idioma;
