@@ -30,11 +30,26 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<std::string> audioLog;
     std::optional<std::string> shots;
+    bool help = false;
 };
 
 constexpr const char* kUsage =
     "usage: cantrelo [--data-dir DIR] [--headless] [--script FILE|-] [--seed N]\n"
     "                [--audio-log FILE] [--shots DIR]\n";
+
+constexpr const char* kOptions =
+    "\n"
+    "Ear training for musical intervals. With no option it opens the window and keeps\n"
+    "the training record in the user's data directory.\n"
+    "\n"
+    "  --data-dir DIR     keep the training record (cantrelo.bin) in DIR\n"
+    "  --headless         no window and no sound device; needs --script\n"
+    "  --script FILE|-    run a scripted session (from standard input with -), then\n"
+    "                     exit 0 when every step passed, or 1 naming the failed step\n"
+    "  --seed N           seed the random generator: the same exams on every run\n"
+    "  --audio-log FILE   write one line per note event: <seconds> play|stop <midi>\n"
+    "  --shots DIR        where the script's shot steps write their PNG files\n"
+    "  --help             print this and exit\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options o;
@@ -47,6 +62,10 @@ std::optional<Options> Parse(int argc, char** argv) {
             }
             return std::string(argv[++i]);
         };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            return o;
+        }
         if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--data-dir" || arg == "--script" || arg == "--seed" || arg == "--audio-log" ||
@@ -181,6 +200,10 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << kUsage;
         return 2;
+    }
+    if (options->help) {
+        std::cout << kUsage << kOptions;
+        return 0;
     }
     if (options->headless) {
         return RunHeadless(*options);

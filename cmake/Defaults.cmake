@@ -16,7 +16,11 @@ if(CANTRELO_TIDY)
   find_program(CLANG_TIDY_EXE NAMES clang-tidy clang-tidy-14)
   if(CLANG_TIDY_EXE)
     # The GCC-only warning switches above mean nothing to clang.
-    set(CANTRELO_TIDY_COMMAND ${CLANG_TIDY_EXE} --quiet --extra-arg=-Wno-unknown-warning-option)
+    # Every finding stops the build, like a compiler warning.
+    set(CANTRELO_TIDY_COMMAND ${CLANG_TIDY_EXE} --quiet --warnings-as-errors=*
+        --extra-arg=-Wno-unknown-warning-option)
+  else()
+    message(FATAL_ERROR "CANTRELO_TIDY is on but clang-tidy is not installed")
   endif()
 endif()
 

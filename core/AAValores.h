@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/registros/EjemplosColeccion.h"
 #include "core/idioma/Idioma.h"
-#include "core/registros/IntervalosColeccion.h"
-#include "core/registros/IntervalosEntrenamiento.h"
+#include "core/registros/EjemplosColeccion.h"
 #include "core/registros/IntervaloExamen.h"
 #include "core/registros/IntervaloRespuesta.h"
+#include "core/registros/IntervalosColeccion.h"
+#include "core/registros/IntervalosEntrenamiento.h"
 
 namespace plat {
 class UiNode;

@@ -125,10 +125,6 @@ void Theme::StyleButton(UiNode& button, ButtonStyle style) {
             widget.colors = ButtonColors(kAccent);
             break;
         case ButtonStyle::Secondary:
-            widget.colors = ButtonColors(kSurface);
-            widget.colors.highlighted = kAccentSoft;
-            image.outlineWidth = kOutline;
-            break;
         case ButtonStyle::Cell:
             widget.colors = ButtonColors(kSurface);
             widget.colors.highlighted = kAccentSoft;

@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages cantrelo needs, only those that are missing.
+#   tools/install-deps.sh run    what building and running the app needs
+#   tools/install-deps.sh test   that, plus the test, benchmark and style tools (the default)
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
+test_packages=(
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format clang-tidy
+)
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/registros/EjemplosColeccion.h"
 #include "core/idioma/Idioma.h"
+#include "core/registros/EjemplosColeccion.h"
 #include "core/registros/IntervalosColeccion.h"
 #include "core/registros/IntervalosEntrenamiento.h"
 

@@ -293,7 +293,7 @@ std::int32_t NrbfReader::LeerArreglo(std::size_t offset, int profundidad) {
             }
             indice += valor.nulos;
         } else {
-            arreglo.elementos.emplace_back(indice, std::move(valor.valor));
+            arreglo.elementos.emplace_back(indice, valor.valor);
             ++indice;
         }
     }
@@ -316,7 +316,7 @@ void NrbfReader::LeerMiembros(std::size_t nodo, const Disposicion& disposicion, 
                                                 disposicion.clase->miembros[disposicion.indices[i]].nombre +
                                                 " (null runs belong in arrays)");
         }
-        destino = std::move(valor.valor);
+        destino = valor.valor;
     }
     grafo_.nodos[nodo].contenido = std::move(objeto);
 }

@@ -11,7 +11,7 @@ namespace {
 // The last element the parser opened before it stopped.
 pugi::xml_node UltimoElemento(const pugi::xml_document& documento) {
     pugi::xml_node ultimo;
-    pugi::xml_node nodo = documento;
+    pugi::xml_node nodo = documento.root();
     for (;;) {
         pugi::xml_node hijo = nodo.last_child();
         while (hijo && hijo.type() != pugi::node_element) {

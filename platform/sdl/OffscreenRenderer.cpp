@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <stdexcept>
 
 #include "platform/Errors.h"
@@ -43,7 +44,7 @@ SDL_Color OffscreenRenderer::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) {
         return {0, 0, 0, 0};
     }
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
     const Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
     SDL_Color c;
     SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);

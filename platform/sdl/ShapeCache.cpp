@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace plat::sdl {
 namespace {
@@ -67,7 +68,8 @@ SDL_Texture* ShapeCache::Coverage(int w, int h, SDL_Color color, const std::func
     const std::uint32_t rgb = Pack(color) & 0x00FFFFFFU;
     SDL_LockSurface(surface);
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < w; ++x) {
             const float c = Clamp01(cover(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F));
             const auto alpha = static_cast<Uint32>(std::lround(c * static_cast<float>(color.a)));

@@ -5,14 +5,14 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
-#include "core/fichero/Fichero.h"
 #include "core/IniciarApp.h"
+#include "core/Textos.h"
+#include "core/fichero/Fichero.h"
 #include "core/nrbf/FlujoPrueba.h"
 #include "platform/Files.h"
 #include "platform/TextResources.h"
 #include "platform/headless/ScriptRunner.h"
 #include "scene/Scene.h"
-#include "core/Textos.h"
 #include "support/TestApp.h"
 
 namespace {

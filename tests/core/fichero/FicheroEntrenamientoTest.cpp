@@ -12,12 +12,12 @@
 #include "core/AAValores.h"
 #include "core/fichero/Fichero.h"
 #include "core/nrbf/EntrenamientoNrbf.h"
+#include "core/nrbf/FlujoPrueba.h"
 #include "core/nrbf/NrbfError.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
 #include "support/StubServices.h"
-#include "core/nrbf/FlujoPrueba.h"
 
 namespace {
 

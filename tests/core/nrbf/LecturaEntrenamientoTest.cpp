@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/nrbf/EntrenamientoNrbf.h"
-#include "core/nrbf/NrbfError.h"
 #include "core/nrbf/FlujoPrueba.h"
+#include "core/nrbf/NrbfError.h"
 
 namespace {
 

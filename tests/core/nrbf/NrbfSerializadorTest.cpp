@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "core/nrbf/FlujoPrueba.h"
 #include "core/nrbf/NrbfReader.h"
 #include "core/nrbf/NrbfSerializador.h"
-#include "core/nrbf/FlujoPrueba.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -218,7 +219,7 @@ TEST_F(RendererTest, SavePngWritesTheFrame) {
     EXPECT_EQ(back->w, 216);
     EXPECT_EQ(back->h, 384);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ARGB8888, 0);
-    const auto* row = static_cast<const Uint8*>(argb->pixels) + 100 * argb->pitch;
+    const auto* row = static_cast<const Uint8*>(argb->pixels) + 100 * static_cast<std::ptrdiff_t>(argb->pitch);
     SDL_Color left;
     SDL_Color right;
     SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[50], argb->format, &left.r, &left.g, &left.b, &left.a);
