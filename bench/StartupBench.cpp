@@ -15,7 +15,7 @@
 namespace {
 
 std::filesystem::path BenchDir() {
-    const auto dir = std::filesystem::temp_directory_path() / "cantrelo-bench-startup";
+    auto dir = std::filesystem::temp_directory_path() / "cantrelo-bench-startup";
     std::filesystem::create_directories(dir);
     return dir;
 }

@@ -141,6 +141,7 @@ TEST_F(Generacion, NotePositionsAreFoundByNameOnAShuffledBank) {
     AAValores::intervalosExamen = {{4, 60}, {5, 40}, {0, 94}};
     util().ObtenerPosicionesDeNotasAReproducir(notas);
     std::vector<std::string> nombres;
+    nombres.reserve(AAValores::posicionesNotasAReproducir.size());
     for (const std::int32_t pos : AAValores::posicionesNotasAReproducir) {
         nombres.push_back(notas.Child(static_cast<std::size_t>(pos)).Name());
     }

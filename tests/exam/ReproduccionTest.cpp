@@ -5,8 +5,6 @@
 
 namespace {
 
-using examen_prueba::Activar;
-
 // Note starts as (milliseconds after the start, clip): the clock runs in whole frames.
 using Ms = std::vector<std::pair<long, std::string>>;
 

@@ -25,6 +25,7 @@ struct Respuesta : examen_prueba::ExamenEnPantalla {
     plat::UiNode& Pregunta(int q) const { return a.preguntas->Child(static_cast<std::size_t>(q)); }
     std::vector<std::int32_t> Dadas() const {
         std::vector<std::int32_t> out;
+        out.reserve(AAValores::intervalosRespuesta.size());
         for (const auto& r : AAValores::intervalosRespuesta) {
             out.push_back(r.IndiceIntervaloActivo);
         }

@@ -41,15 +41,13 @@ TEST(EscritorIdioma, NullPropertiesWriteNoElementAndEmptyOnesAnEmptyElement) {
 TEST(EscritorIdioma, WhatIsWrittenReadsBackEqual) {
     Idioma idioma;
     idioma.IdIdioma = "ES";
-    idioma.Textos = std::vector<std::string>{
-        "A\xC3\xB1"
-        "adir \xE2\x99\xAA",
-        "",
-        "  con espacios  ",
-        "dos\nl\xC3\xADneas",
-        "<&>\"'",
-        "]]>",
-        "&amp;"};
+    idioma.Textos = std::vector<std::string>{std::string("A\xC3\xB1") + "adir \xE2\x99\xAA",
+                                             "",
+                                             "  con espacios  ",
+                                             "dos\nl\xC3\xADneas",
+                                             "<&>\"'",
+                                             "]]>",
+                                             "&amp;"};
     EXPECT_EQ(LectorIdioma::Leer("idioma.xml", EscritorIdioma::Escribir(idioma)), idioma);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -86,7 +87,7 @@ TEST_F(SdlWindowTest, TapOnAButtonRunsItsListenerAndAScreenshotShowsTheFrame) {
     EXPECT_EQ(shot->h, 960);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
     const auto pixel = [argb](int x, int y) {
-        const auto* row = static_cast<const Uint8*>(argb->pixels) + y * argb->pitch;
+        const auto* row = static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
         SDL_Color c;
         SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], argb->format, &c.r, &c.g, &c.b, &c.a);
         return c;
