@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes assets/text/EN.xml and ES.xml from one table, so both languages keep
-their texts at the same indices. Fixed labels first (scene/TextosFijos.h order),
+their texts at the same indices. Fixed labels first (core/Textos.h order),
 then the messages the code asks for by number (121 and up)."""
 from pathlib import Path
 from xml.sax.saxutils import escape
