@@ -30,14 +30,17 @@ std::int64_t LocalClock::Ticks(int year, int month, int day, int hour, int minut
 }
 
 std::int64_t LocalClock::TicksNow() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    return TicksAt(std::chrono::system_clock::now());
+}
+
+std::int64_t LocalClock::TicksAt(std::chrono::system_clock::time_point instant) {
+    // The whole second at or below the instant, so the fraction never goes negative before 1970.
+    const auto second = std::chrono::floor<std::chrono::seconds>(instant);
+    const std::time_t t = std::chrono::system_clock::to_time_t(second);
     std::tm local{};
     localtime_r(&t, &local);
-    const auto sinceSecond = now - std::chrono::system_clock::from_time_t(t);
-    const auto sub = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceSecond).count() / 100;
-    return Ticks(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                 sub < 0 ? 0 : sub);
+    const auto sub = std::chrono::duration_cast<std::chrono::nanoseconds>(instant - second).count() / 100;
+    return Ticks(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, sub);
 }
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace plat {
@@ -9,6 +10,8 @@ namespace plat {
 class LocalClock {
 public:
     static std::int64_t TicksNow();
+    // Ticks of an instant in the local time zone, as the C library reads TZ.
+    static std::int64_t TicksAt(std::chrono::system_clock::time_point instant);
     // Ticks of a local civil date and time.
     static std::int64_t Ticks(int year, int month, int day, int hour, int minute, int second, std::int64_t subTicks);
 };

@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
+#include "platform/UserDirs.h"
 
 namespace plat::sdl {
 
@@ -45,7 +46,15 @@ void SdlServices::SaveScreenshot(const std::string& fileName) {
         throw ResourceError("no screen to capture");
     }
     const std::filesystem::path name(fileName);
-    pendingShots_.push_back(name.is_absolute() ? name : DataDirectory() / name);
+    pendingShots_.push_back(name.is_absolute() ? name : ScreenshotDirectory() / name);
+}
+
+// Where the user looks for pictures; the data directory when the desktop names none.
+std::filesystem::path SdlServices::ScreenshotDirectory() {
+    if (auto pictures = UserDirs::Pictures()) {
+        return *pictures;
+    }
+    return DataDirectory();
 }
 
 void SdlServices::CaptureRequested(const SDL_Rect& frame) {
@@ -62,6 +71,8 @@ void SdlServices::CaptureRequested(const SDL_Rect& frame) {
         for (const auto& path : pendingShots_) {
             if (IMG_SavePNG(shot, path.string().c_str()) != 0) {
                 Log::Error("cannot write screenshot " + path.string() + ": " + IMG_GetError());
+            } else {
+                Log::Info("screenshot saved to " + path.string());
             }
         }
     } else {

@@ -24,7 +24,8 @@ public:
     void Quit() override { quit_ = true; }
     [[nodiscard]] bool QuitRequested() const override { return quit_; }
     void OpenUrl(const std::string& url) override;
-    // The frame drawn next is saved when it is shown; a relative name lands in the data directory.
+    // The frame drawn next is saved when it is shown; a relative name lands in the
+    // user's pictures folder, or in the data directory when there is none.
     void SaveScreenshot(const std::string& fileName) override;
     std::int64_t LocalTimeTicks() override;
     [[nodiscard]] bool KeyWentDown(Key key) const override;
@@ -35,6 +36,8 @@ public:
     void CaptureRequested(const SDL_Rect& frame);
 
 private:
+    std::filesystem::path ScreenshotDirectory();
+
     TextResources texts_;
     std::optional<std::filesystem::path> dataDir_;
     SDL_Renderer* screen_ = nullptr;
