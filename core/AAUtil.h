@@ -90,4 +90,18 @@ public:
     // Panel navigation (screens/AAUtilNavegacion.cpp)
     void MostrarYOcultarPanel_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar);
     void MostrarYOcultarPanelSimple_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar);
+    void NavegarAtras_UI();
+    void ActivarDesactivarOpcionDeMenu_UI(plat::UiNode& menuSuperior, std::int32_t opcionMenu, bool valor);
+
+    // Theory pages (screens/AAUtilTeoria.cpp)
+    void MostrarYOcultarPanelTEORIA_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar);
+    void MostrarYOcultarPanelTEORIA2_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar);
+    void NavegarHaciaDerechaTEORIA_UI(plat::UiNode& padre);
+    void NavegarHaciaIzquierdaTEORIA_UI(plat::UiNode& padre);
+    void ValidarMenuNavegacionTeoria(plat::UiNode& menuNavegacionTeoria);
+    void RepresentarTeoriaActiva_UI(plat::UiNode& padre, plat::Color teoriaActivaColor,
+                                    plat::Color teoriaNoActivaColor);
+
+    // Notifications (screens/AAUtilNotificacion.cpp)
+    plat::Routine GestionarNotificacion_UI(float tiempoMostrar, plat::UiNode& notificacion);
 };

@@ -1,7 +1,10 @@
-// Switching panels with return links.
+// Switching panels with return links, back navigation and the options of the top menu.
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Acceso.h"
 #include "core/Textos.h"
+#include "platform/App.h"
+#include "platform/Errors.h"
 #include "platform/UiNode.h"
 #include "screens/ValoresPanel.h"
 
@@ -12,9 +15,11 @@ void Cambiar(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
     panelOcultar.SetActive(false);
     panelMostrar.SetActive(true);
 }
+
 }  // namespace
 
 void AAUtil::MostrarYOcultarPanel_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
+    // Both look-ups come first, so a panel without its record switches nothing.
     ValoresPanel& destino = panelMostrar.GetScript<ValoresPanel>();
     if (panelMostrar.Name() == paneles::kEntrenar) {
         // The answer panel skips the listening panel on the way back.
@@ -27,4 +32,24 @@ void AAUtil::MostrarYOcultarPanel_UI(plat::UiNode& panelOcultar, plat::UiNode& p
 
 void AAUtil::MostrarYOcultarPanelSimple_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
     Cambiar(panelOcultar, panelMostrar);
+}
+
+void AAUtil::NavegarAtras_UI() {
+    const std::string& nombre = AAValores::panelActivo;
+    plat::UiNode* actual = nombre.empty() ? nullptr : plat::FindActive(nombre);
+    if (actual == nullptr) {
+        throw plat::MissingError("back: no active panel named \"" + nombre + "\"");
+    }
+    const ValoresPanel& valores = actual->GetScript<ValoresPanel>();
+    if (valores.panelAnterior == nullptr) {
+        throw plat::MissingError(actual->Path() + ": no panel to go back to");
+    }
+    plat::UiNode& anterior = *valores.panelAnterior;
+    AAValores::panelActivo = anterior.Name();
+    actual->SetActive(false);
+    anterior.SetActive(true);
+}
+
+void AAUtil::ActivarDesactivarOpcionDeMenu_UI(plat::UiNode& menuSuperior, std::int32_t opcionMenu, bool valor) {
+    acceso::HijoEn(menuSuperior, opcionMenu).SetActive(valor);
 }

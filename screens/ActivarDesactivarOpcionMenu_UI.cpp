@@ -1,0 +1,12 @@
+#include "screens/ActivarDesactivarOpcionMenu_UI.h"
+
+#include "core/AAValores.h"
+#include "core/Acceso.h"
+#include "platform/UiNode.h"
+
+void ActivarDesactivarOpcionMenu_UI::Update() {
+    if (AAValores::panelActivo == panelAComparar) {
+        acceso::Herramienta().ActivarDesactivarOpcionDeMenu_UI(acceso::Campo(menuSuperior, "menuSuperior"), opcionMenu,
+                                                               valor);
+    }
+}

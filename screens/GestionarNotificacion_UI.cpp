@@ -1,0 +1,12 @@
+#include "screens/GestionarNotificacion_UI.h"
+
+#include "core/AAValores.h"
+#include "core/Acceso.h"
+#include "platform/UiNode.h"
+
+void GestionarNotificacion_UI::Update() {
+    if (AAValores::mostrarNotificacion) {
+        AAValores::mostrarNotificacion = false;
+        StartRoutine(acceso::Herramienta().GestionarNotificacion_UI(kTiempoMostrar, Node()));
+    }
+}

@@ -1,0 +1,14 @@
+#include "screens/NavegarDerechaTeoria_UI.h"
+
+#include "core/Acceso.h"
+#include "platform/UiNode.h"
+
+void NavegarDerechaTeoria_UI::Start() {
+    Node().Get<plat::Button>().onClick.Add([this] { NavegarDerechaTeoria(); });
+}
+
+void NavegarDerechaTeoria_UI::NavegarDerechaTeoria() {
+    const plat::UiNode* barra = Node().Parent();
+    plat::UiNode* paginas = barra != nullptr ? barra->Parent() : nullptr;
+    acceso::Herramienta().NavegarHaciaDerechaTEORIA_UI(acceso::Campo(paginas, "the pages' parent"));
+}
