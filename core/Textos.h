@@ -49,6 +49,56 @@ enum : int {
     kCantidadTextos = 141
 };
 
+// Navigation, the top menu, the theory pages and their links (fixed labels, one block).
+enum : int {
+    kAtras = 16,        // top menu: back button
+    kCaptura,           // top menu: screenshot button
+    kIrTeoria,          // home: theory button
+    kTituloTeoria,      // theory menu: title
+    kAyudaTeoria,       // theory menu: how to read the pages
+    kAnteriorTeoria,    // theory pages: previous arrow
+    kSiguienteTeoria,   // theory pages: next arrow
+    kEnlacesTitulo,     // theory menu: heading over the links
+    kEnlaceIntervalos,  // theory menu: link to the encyclopaedia article on intervals
+    kEnlaceOido,        // theory menu: link to an interval ear-training exercise
+    // Page k: its title, then its text.
+    kTeoria1Titulo,
+    kTeoria1Texto,
+    kTeoria2Titulo,
+    kTeoria2Texto,
+    kTeoria3Titulo,
+    kTeoria3Texto,
+    kTeoria4Titulo,
+    kTeoria4Texto,
+    kTeoria5Titulo,
+    kTeoria5Texto,
+    kTeoria6Titulo,
+    kTeoria6Texto,
+    kTeoria7Titulo,
+    kTeoria7Texto,
+    kTeoria8Titulo,
+    kTeoria8Texto,
+    kTeoria9Titulo,
+    kTeoria9Texto,
+    kTeoria10Titulo,
+    kTeoria10Texto,
+    kTeoria11Titulo,
+    kTeoria11Texto,
+    kTeoria12Titulo,
+    kTeoria12Texto,
+    kTeoria13Titulo,
+    kTeoria13Texto,
+    kFinNavegacion
+};
+
+// Title and text of theory page k at index k - 1.
+inline constexpr int kTitulosTeoria[] = {
+    kTeoria1Titulo, kTeoria2Titulo, kTeoria3Titulo,  kTeoria4Titulo,  kTeoria5Titulo,  kTeoria6Titulo, kTeoria7Titulo,
+    kTeoria8Titulo, kTeoria9Titulo, kTeoria10Titulo, kTeoria11Titulo, kTeoria12Titulo, kTeoria13Titulo};
+inline constexpr int kTextosTeoria[] = {kTeoria1Texto,  kTeoria2Texto,  kTeoria3Texto, kTeoria4Texto, kTeoria5Texto,
+                                        kTeoria6Texto,  kTeoria7Texto,  kTeoria8Texto, kTeoria9Texto, kTeoria10Texto,
+                                        kTeoria11Texto, kTeoria12Texto, kTeoria13Texto};
+
 }  // namespace texto
 
 // Names of the panels the code looks up or compares against (scene/ registers them).
@@ -58,5 +108,8 @@ inline constexpr const char* kInicio = "Panel-Inicio";
 inline constexpr const char* kIdiomas = "Panel-Idiomas";
 inline constexpr const char* kEscuchar = "Panel-Escuchar";
 inline constexpr const char* kEntrenar = "Panel-Entrenar";
+// The theory menu, and the prefix of the pages' names ("Teoria-1" ... "Teoria-13").
+inline constexpr const char* kTeoria = "Panel-Teoria";
+inline constexpr const char* kPaginaTeoria = "Teoria-";
 
 }  // namespace paneles

@@ -191,7 +191,7 @@ plat::UiNode& BuildDisposicion(plat::UiNode& panel, plat::UiNode& area, plat::Ui
 
 void BuildPanelEntrenar(SceneContext& ctx) {
     plat::UiNode& panel = Theme::MakePanel(*ctx.root, paneles::kEntrenar);
-    panel.AddScript<ValoresPanel>();
+    panel.AddScript<ValoresPanel>().panelAnterior = &ctx.Node(paneles::kInicio);
     panel.SetActive(false);
     ctx.Register(paneles::kEntrenar, panel);
 

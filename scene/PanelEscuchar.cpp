@@ -62,7 +62,8 @@ void BuildAcciones(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& rutinas
 
 void BuildPanelEscuchar(SceneContext& ctx) {
     plat::UiNode& panel = Theme::MakePanel(*ctx.root, paneles::kEscuchar);
-    panel.AddScript<ValoresPanel>();
+    // Back from an exam leads home until a level choice writes the link.
+    panel.AddScript<ValoresPanel>().panelAnterior = &ctx.Node(paneles::kInicio);
     panel.SetActive(false);
     ctx.Register(paneles::kEscuchar, panel);
 

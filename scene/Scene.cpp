@@ -1,10 +1,13 @@
 #include "scene/Scene.h"
 
 #include "core/IniciarApp.h"
+#include "scene/MenuSuperior.h"
 #include "scene/Notas.h"
+#include "scene/Notificacion.h"
 #include "scene/PanelEntrenar.h"
 #include "scene/PanelEscuchar.h"
 #include "scene/PanelInicio.h"
+#include "scene/PanelTeoria.h"
 #include "scene/RutaTemporalExamen.h"
 #include "scene/SceneContext.h"
 
@@ -15,6 +18,8 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     SceneContext ctx;
     ctx.root = root.get();
     IniciarApp& inicio = root->AddScript<IniciarApp>();
+    // Authored first so every panel can wire it; added last, above everything.
+    std::unique_ptr<plat::UiNode> notificacion = BuildNotificacion(ctx);
     // Panels in drawing order; a builder may wire nodes registered by the ones before it.
     BuildPanelInicio(ctx);
     // (exam panels)
@@ -22,7 +27,11 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildPanelEscuchar(ctx);
     BuildPanelEntrenar(ctx);
     BuildRutaTemporalExamen(ctx);
+    BuildPanelTeoria(ctx);
+    // Above the panels it leads back from.
+    BuildMenuSuperior(ctx);
     BuildPanelIdiomas(ctx);
+    root->AddChild(std::move(notificacion));
     // Fixed labels in text order: label i shows text i of the current language.
     inicio.textosDinamicos = ctx.TextosDinamicos();
     inicio.buttonIdioma = ctx.buttonIdioma;

@@ -1,0 +1,202 @@
+#include "scene/PanelTeoria.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/AAValores.h"
+#include "core/Textos.h"
+#include "core/idioma/ClonarTexto.h"
+#include "scene/Theme.h"
+#include "screens/CargarURL_UI.h"
+#include "screens/MostrarOcultarPanel.h"
+#include "screens/NavegarDerechaTeoria_UI.h"
+#include "screens/NavegarIzquierdaTeoria_UI.h"
+#include "screens/RepresentarTeoriaActivaEnMenuTeoria_UI.h"
+#include "screens/ValoresPanel.h"
+
+namespace scene {
+namespace {
+
+// The menu: a heading, a line of help, then one entry per page.
+constexpr float kMenuArriba = 196;
+constexpr float kAltoEntrada = 88;
+constexpr float kEspacioMenu = 12;
+constexpr float kEnlacesArriba = 1668;
+// A page: its number, title, text, the staff area and, over it, the arrows.
+constexpr float kNumeroArriba = 196;
+constexpr float kTituloArriba = 246;
+constexpr float kTituloAlto = 140;
+constexpr float kTextoArriba = 404;
+constexpr float kTextoAlto = 960;
+constexpr float kTextoTamano = 36;
+constexpr float kPentagramaArriba = 1380;
+constexpr float kPentagramaAlto = 300;
+constexpr float kBarraArriba = 1720;
+constexpr float kAnchoFlecha = 440;
+
+struct Enlace {
+    const char* nombre;
+    int etiqueta;
+    const char* url;
+    // The Spanish edition, where the reference has one.
+    const char* urlES;
+};
+
+// Two well-known free references: the encyclopaedia article on intervals, and
+// an interval ear-training exercise of a widely used theory site.
+constexpr Enlace kEnlaces[] = {
+    {"Button-Enlace-Intervalos", texto::kEnlaceIntervalos, "https://en.wikipedia.org/wiki/Interval_(music)",
+     "https://es.wikipedia.org/wiki/Intervalo_(m%C3%BAsica)"},
+    {"Button-Enlace-Oido", texto::kEnlaceOido, "https://www.musictheory.net/exercises/ear-interval", nullptr},
+};
+
+std::string NombrePagina(std::int32_t k) {
+    return paneles::kPaginaTeoria + std::to_string(k);
+}
+
+plat::UiNode& BuildEntrada(SceneContext& ctx, plat::UiNode& menu, std::int32_t k) {
+    plat::UiNode& entrada = Theme::MakeButton(menu, "Ir-Teoria-" + std::to_string(k), "", ButtonStyle::Secondary);
+    entrada.rect.sizeDelta.y = kAltoEntrada;
+    plat::UiNode& caption = entrada.Child(0);
+    caption.rect = plat::RectTransform::Stretch(112, 0, Theme::kGap, 0);
+    auto& label = caption.Get<plat::TextLabel>();
+    label.hAlign = plat::HAlign::Left;
+    label.fontSize = 40;
+    label.bold = false;
+    label.color = Theme::kInk;
+    plat::UiNode& numero = Theme::MakeLabel(entrada, "Numero", std::to_string(k), TextStyle::Button);
+    numero.rect = plat::RectTransform::At(0, 0.5F, 80, kAltoEntrada, 16 + 40, 0);
+    numero.Get<plat::TextLabel>().color = Theme::kPrimary;
+    auto& ir = entrada.AddScript<MostrarOcultarPanel>();
+    ir.panelMostrar = &ctx.Node(NombrePagina(k));
+    ir.menuTeoria = true;
+    return entrada;
+}
+
+void BuildEnlaces(SceneContext& ctx, plat::UiNode& panel) {
+    plat::UiNode& enlaces = panel.AddChild("Enlaces");
+    enlaces.rect = plat::RectTransform::TopBand(kEnlacesArriba, 200, Theme::kMargin);
+    plat::UiNode& titulo = Theme::MakeLabel(enlaces, "Texto-Enlaces", "", TextStyle::Muted);
+    titulo.rect = plat::RectTransform::TopBand(0, 56);
+    titulo.Get<plat::TextLabel>().hAlign = plat::HAlign::Left;
+    ctx.Fixed(texto::kEnlacesTitulo, titulo);
+    float x = 0.25F;
+    for (const Enlace& e : kEnlaces) {
+        plat::UiNode& boton = Theme::MakeButton(enlaces, e.nombre, "", ButtonStyle::Secondary);
+        boton.rect = plat::RectTransform::At(x, 0, 480, 120, 0, 64 + 60);
+        boton.Child(0).Get<plat::TextLabel>().fontSize = 36;
+        ctx.Fixed(e.etiqueta, boton.Child(0));
+        auto& cargar = boton.AddScript<CargarURL_UI>();
+        cargar.url = e.url;
+        if (e.urlES != nullptr) {
+            cargar.urlPorIdioma.emplace_back("ES", e.urlES);
+        }
+        x += 0.5F;
+    }
+}
+
+void BuildMenu(SceneContext& ctx, plat::UiNode& teoria) {
+    plat::UiNode& panel = Theme::MakePanel(teoria, paneles::kTeoria);
+    panel.AddScript<ValoresPanel>().panelAnterior = &ctx.Node(paneles::kInicio);
+    panel.SetActive(false);
+    ctx.Register(paneles::kTeoria, panel);
+
+    // The entry buttons lie directly under the menu, and the menu directly under the
+    // panel: an entry finds the panel it leaves two levels up.
+    plat::UiNode& menu = Theme::MakeColumn(panel, "Menu-Teoria", kEspacioMenu);
+    menu.rect = plat::RectTransform::TopBand(kMenuArriba, 0, Theme::kMargin);
+    menu.Get<plat::VerticalLayout>().fitHeight = true;
+    plat::UiNode& titulo = Theme::MakeLabel(menu, "Texto-TituloTeoria", "", TextStyle::Heading);
+    titulo.rect.sizeDelta.y = 84;
+    ctx.Fixed(texto::kTituloTeoria, titulo);
+    plat::UiNode& ayuda = Theme::MakeLabel(menu, "Texto-AyudaTeoria", "", TextStyle::Muted);
+    ayuda.rect.sizeDelta.y = 56;
+    ctx.Fixed(texto::kAyudaTeoria, ayuda);
+    auto& marca = menu.AddScript<RepresentarTeoriaActivaEnMenuTeoria_UI>();
+    marca.teoriaActivaColor = Theme::kAccentSoft;
+    marca.teoriaNoActivaColor = Theme::kSurface;
+    ctx.Register("Menu-Teoria", menu);
+
+    BuildEnlaces(ctx, panel);
+}
+
+// Returns the page's title label node.
+plat::UiNode& BuildPagina(SceneContext& ctx, plat::UiNode& teoria, std::int32_t k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    plat::UiNode& pagina = Theme::MakePanel(teoria, NombrePagina(k));
+    auto& valores = pagina.AddScript<ValoresPanel>();
+    valores.teoriaActiva = k;
+    valores.panelAnterior = &ctx.Node(paneles::kTeoria);
+    pagina.SetActive(false);
+    ctx.Register(pagina.Name(), pagina);
+
+    plat::UiNode& numero =
+        Theme::MakeLabel(pagina, "Texto-Numero", std::to_string(k) + " / " + std::to_string(AAValores::idMaximaTeoria),
+                         TextStyle::Muted);
+    numero.rect = plat::RectTransform::TopBand(kNumeroArriba, 50, Theme::kMargin);
+    numero.Get<plat::TextLabel>().hAlign = plat::HAlign::Left;
+
+    plat::UiNode& titulo = Theme::MakeLabel(pagina, "Texto-Titulo", "", TextStyle::Heading);
+    titulo.rect = plat::RectTransform::TopBand(kTituloArriba, kTituloAlto, Theme::kMargin);
+    titulo.Get<plat::TextLabel>().hAlign = plat::HAlign::Left;
+    titulo.Get<plat::TextLabel>().color = Theme::kPrimary;
+    ctx.Fixed(texto::kTitulosTeoria[i], titulo);
+
+    plat::UiNode& cuerpo = Theme::MakeLabel(pagina, "Texto-Teoria", "", TextStyle::Body);
+    cuerpo.rect = plat::RectTransform::TopBand(kTextoArriba, kTextoAlto, Theme::kMargin);
+    auto& label = cuerpo.Get<plat::TextLabel>();
+    label.fontSize = kTextoTamano;
+    label.hAlign = plat::HAlign::Left;
+    label.vAlign = plat::VAlign::Top;
+    ctx.Fixed(texto::kTextosTeoria[i], cuerpo);
+
+    // Left empty here: the staff examples of the page are drawn into it.
+    plat::UiNode& pentagrama = pagina.AddChild("Pentagrama");
+    pentagrama.rect = plat::RectTransform::TopBand(kPentagramaArriba, kPentagramaAlto, Theme::kMargin);
+    ctx.Register("Pentagrama-" + std::to_string(k), pentagrama);
+    return titulo;
+}
+
+void BuildBarra(SceneContext& ctx, plat::UiNode& teoria) {
+    plat::UiNode& barra = teoria.AddChild("NavegacionTeoria");
+    barra.rect = plat::RectTransform::TopBand(kBarraArriba, Theme::kButtonHeight, Theme::kMargin);
+    barra.SetActive(false);
+    plat::UiNode& anterior = Theme::MakeButton(barra, "Button-Anterior", "", ButtonStyle::Secondary);
+    anterior.rect = plat::RectTransform::At(0, 0.5F, kAnchoFlecha, Theme::kButtonHeight, kAnchoFlecha / 2, 0);
+    anterior.AddScript<NavegarIzquierdaTeoria_UI>();
+    ctx.Fixed(texto::kAnteriorTeoria, anterior.Child(0));
+    plat::UiNode& siguiente = Theme::MakeButton(barra, "Button-Siguiente", "", ButtonStyle::Primary);
+    siguiente.rect = plat::RectTransform::At(1, 0.5F, kAnchoFlecha, Theme::kButtonHeight, -kAnchoFlecha / 2, 0);
+    siguiente.AddScript<NavegarDerechaTeoria_UI>();
+    ctx.Fixed(texto::kSiguienteTeoria, siguiente.Child(0));
+    ctx.Register("NavegacionTeoria", barra);
+}
+
+}  // namespace
+
+void BuildPanelTeoria(SceneContext& ctx) {
+    // Child 0 the menu panel, child k page k, the bar last: the page switches count on it.
+    plat::UiNode& teoria = ctx.root->AddChild("Teoria");
+    teoria.rect = plat::RectTransform::Stretch();
+    BuildMenu(ctx, teoria);
+    std::vector<plat::UiNode*> titulos;
+    for (std::int32_t k = 1; k <= AAValores::idMaximaTeoria; ++k) {
+        titulos.push_back(&BuildPagina(ctx, teoria, k));
+    }
+    BuildBarra(ctx, teoria);
+
+    plat::UiNode& menu = ctx.Node("Menu-Teoria");
+    for (std::int32_t k = 1; k <= AAValores::idMaximaTeoria; ++k) {
+        plat::UiNode& entrada = BuildEntrada(ctx, menu, k);
+        // Each entry shows its page's title, in whatever language is loaded.
+        titulos[static_cast<std::size_t>(k - 1)]->AddScript<ClonarTexto>().textoAClonar =
+            &entrada.Child(0).Get<plat::TextLabel>();
+    }
+
+    plat::UiNode& ir = Theme::MakeButton(ctx.Node("Inicio-Botones"), "Ir-Teoria", "", ButtonStyle::Secondary);
+    ir.AddScript<MostrarOcultarPanel>().panelMostrar = &ctx.Node(paneles::kTeoria);
+    ctx.Fixed(texto::kIrTeoria, ir.Child(0));
+}
+
+}  // namespace scene
