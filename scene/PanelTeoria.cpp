@@ -62,7 +62,8 @@ plat::UiNode& BuildEntrada(SceneContext& ctx, plat::UiNode& menu, std::int32_t k
     caption.rect = plat::RectTransform::Stretch(112, 0, Theme::kGap, 0);
     auto& label = caption.Get<plat::TextLabel>();
     label.hAlign = plat::HAlign::Left;
-    label.fontSize = 40;
+    // The longest title, Spanish page 9, still fits on one line.
+    label.fontSize = 38;
     label.bold = false;
     label.color = Theme::kInk;
     plat::UiNode& numero = Theme::MakeLabel(entrada, "Numero", std::to_string(k), TextStyle::Button);
