@@ -1,5 +1,7 @@
 #include "platform/headless/ScriptRunner.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <istream>
@@ -80,6 +82,19 @@ float ParseNumber(const std::string& text) {
         throw StepFailure("not a number: " + text);
     }
     return value;
+}
+
+// A colour as the scripts write it: "rrggbb" in hex (a '#' would start a comment),
+// each channel rounded to 0..255.
+std::string HexOf(const Color& c) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (const float v : {c.r, c.g, c.b}) {
+        const long byte = std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F);
+        out += kDigits[byte / 16];
+        out += kDigits[byte % 16];
+    }
+    return out;
 }
 
 }  // namespace
@@ -315,6 +330,18 @@ void ScriptRunner::Step(const std::string& line) {
             const bool on = node.Get<Toggle>().IsOn();
             if (on != (t[3] == "on")) {
                 throw StepFailure(std::string("the toggle is ") + (on ? "on" : "off"));
+            }
+        } else if (what == "color") {
+            need(4);
+            // A button's normal colour, else the colour of the node's image.
+            const UiNode& node = Resolve(app_.Root(), t[2]);
+            const Button* button = node.Find<Button>();
+            const std::string shown = HexOf(button != nullptr ? button->colors.normal : node.Get<Image>().color);
+            std::string wanted = t[3];
+            std::transform(wanted.begin(), wanted.end(), wanted.begin(),
+                           [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+            if (shown != wanted) {
+                throw StepFailure("its colour is " + shown);
             }
         } else {
             throw StepFailure("unknown expectation " + what);

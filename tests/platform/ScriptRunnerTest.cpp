@@ -15,8 +15,8 @@ std::unique_ptr<plat::UiNode> Scene() {
     panel.rect = plat::RectTransform::Stretch();
     plat::UiNode& button = panel.AddChild("Boton");
     button.rect = plat::RectTransform::At(0.5F, 0.5F, 300, 120);
-    button.Add<plat::Image>();
-    button.Add<plat::Button>();
+    button.Add<plat::Image>().color = {0, 0.5F, 1, 1};
+    button.Add<plat::Button>().colors.normal = {1, 0.8F, 0.2F, 1};
     button.AddChild("Texto").Add<plat::TextLabel>().text = "Hola \"tu\"";
     plat::UiNode& hidden = root->AddChild("Oculto");
     hidden.SetActive(false);
@@ -65,6 +65,7 @@ TEST_F(Runner, StepsPassAndTimeAdvancesByFrames) {
             "expect toggle Panel/Toggle on\n"
             "expect inactive Oculto/Boton\n"
             "expect active Panel\n"
+            "expect color Panel/Boton FFCC33\n"
             "wait 1.5\n"
             "expect no-errors\n",
             err);
@@ -94,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"expect toggle Panel/Toggle on\n",
                                "line 1: expect toggle Panel/Toggle on: the toggle is off\n"},
                       FailCase{"shot first\n", "line 1: shot first: no renderer\n"},
+                      FailCase{"expect color Panel/Boton 0080ff\n",
+                               "line 1: expect color Panel/Boton 0080ff: its colour is ffcc33\n"},
                       FailCase{"fly away\n", "line 1: fly away: unknown step fly\n"}));
 
 TEST_F(Runner, ATapOnACoveredControlFails) {
