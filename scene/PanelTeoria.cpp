@@ -23,15 +23,18 @@ constexpr float kMenuArriba = 196;
 constexpr float kAltoEntrada = 88;
 constexpr float kEspacioMenu = 12;
 constexpr float kEnlacesArriba = 1668;
-// A page: its number, title, text, the staff area and, over it, the arrows.
+// A page: its number, title and text, the staff area below the text, then the arrows.
 constexpr float kNumeroArriba = 196;
 constexpr float kTituloArriba = 246;
 constexpr float kTituloAlto = 140;
 constexpr float kTextoArriba = 404;
 constexpr float kTextoAlto = 960;
+// Page 12, the list of reference songs, needs more lines and has no staff example.
+constexpr std::int32_t kPaginaLarga = 12;
+constexpr float kTextoAltoLarga = 1110;
 constexpr float kTextoTamano = 36;
-constexpr float kPentagramaArriba = 1380;
-constexpr float kPentagramaAlto = 300;
+constexpr float kEspacioPentagrama = 16;
+constexpr float kPentagramaAbajo = 1700;
 constexpr float kBarraArriba = 1720;
 constexpr float kAnchoFlecha = 440;
 
@@ -145,7 +148,8 @@ plat::UiNode& BuildPagina(SceneContext& ctx, plat::UiNode& teoria, std::int32_t 
     ctx.Fixed(texto::kTitulosTeoria[i], titulo);
 
     plat::UiNode& cuerpo = Theme::MakeLabel(pagina, "Texto-Teoria", "", TextStyle::Body);
-    cuerpo.rect = plat::RectTransform::TopBand(kTextoArriba, kTextoAlto, Theme::kMargin);
+    const float alto = k == kPaginaLarga ? kTextoAltoLarga : kTextoAlto;
+    cuerpo.rect = plat::RectTransform::TopBand(kTextoArriba, alto, Theme::kMargin);
     auto& label = cuerpo.Get<plat::TextLabel>();
     label.fontSize = kTextoTamano;
     label.hAlign = plat::HAlign::Left;
@@ -154,7 +158,8 @@ plat::UiNode& BuildPagina(SceneContext& ctx, plat::UiNode& teoria, std::int32_t 
 
     // Left empty here: the staff examples of the page are drawn into it.
     plat::UiNode& pentagrama = pagina.AddChild("Pentagrama");
-    pentagrama.rect = plat::RectTransform::TopBand(kPentagramaArriba, kPentagramaAlto, Theme::kMargin);
+    const float arriba = kTextoArriba + alto + kEspacioPentagrama;
+    pentagrama.rect = plat::RectTransform::TopBand(arriba, kPentagramaAbajo - arriba, Theme::kMargin);
     ctx.Register("Pentagrama-" + std::to_string(k), pentagrama);
     return titulo;
 }

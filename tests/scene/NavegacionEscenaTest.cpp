@@ -75,7 +75,13 @@ TEST_F(EscenaNavegacion, ThePagesSitWhereThePageSwitchesLookForThem) {
         EXPECT_EQ(pagina.Name(), "Teoria-" + std::to_string(k));
         EXPECT_EQ(pagina.GetScript<ValoresPanel>().teoriaActiva, k);
         EXPECT_EQ(pagina.GetScript<ValoresPanel>().panelAnterior, &teoria.Child(0));
-        EXPECT_NE(pagina.FindChild("Pentagrama"), nullptr);
+        // The staff area lies below the text and above the arrows.
+        const plat::Rect cuerpo = pagina.FindChild("Texto-Teoria")->ComputeRect();
+        const plat::Rect pentagrama = pagina.FindChild("Pentagrama")->ComputeRect();
+        const plat::Rect flechas = barra.ComputeRect();
+        EXPECT_GE(pentagrama.y, cuerpo.y + cuerpo.h);
+        EXPECT_LE(pentagrama.y + pentagrama.h, flechas.y);
+        EXPECT_GE(pentagrama.h, 150.0F);
         const plat::UiNode& entrada = menu.Child(static_cast<std::size_t>(k) + 1);
         EXPECT_EQ(entrada.Name(), "Ir-Teoria-" + std::to_string(k));
         const auto& ir = entrada.GetScript<MostrarOcultarPanel>();
