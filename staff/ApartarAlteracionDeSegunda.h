@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ScreenScript.h"
+
+namespace plat {
+class UiNode;
+}
+
+// On a staff after CargarEjemploX: in a chord holding a second, the upper note
+// stands beside the lower one, so its accidental moves left of the lower note
+// instead of covering it.
+class ApartarAlteracionDeSegunda : public plat::Script<ApartarAlteracionDeSegunda> {
+public:
+    // The note template the staff's notes are copies of.
+    plat::UiNode* redonda = nullptr;
+
+    void Start() override;
+};
