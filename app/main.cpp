@@ -107,7 +107,7 @@ std::filesystem::path TextDir() {
     return std::filesystem::path(CANTRELO_ASSETS_DIR) / "text";
 }
 std::filesystem::path ImagesDir() {
-    return std::filesystem::path(CANTRELO_ASSETS_DIR) / "images";
+    return CANTRELO_IMAGES_DIR;
 }
 std::filesystem::path NotesDir() {
     return CANTRELO_NOTES_DIR;
