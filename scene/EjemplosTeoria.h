@@ -1,0 +1,128 @@
+#pragma once
+
+// Written by tools/make-examples.py with the example catalogue: edit the table there.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scene/Pentagrama.h"
+
+namespace scene::ejemplos {
+
+// Sexta mayor Do–La, melódica y armónica
+inline PentagramaEjemplo T1a() {
+    return {0, 190.0F, {368.8F}, 516.5F};
+}
+// Contar las notas: Do Re Mi Fa Sol, quinta
+inline PentagramaEjemplo T2a() {
+    return {1, 190.0F, {661.2F}, 809.0F};
+}
+// Terceras: Do–Mi, Do–Mi♭, Do♯–Mi
+inline PentagramaEjemplo T2b() {
+    return {2, 190.0F, {266.2F, 461.2F}, 646.5F};
+}
+// Segunda menor Do–Re♭, melódica y armónica
+inline PentagramaEjemplo T3a() {
+    return {3, 190.0F, {396.2F}, 646.5F};
+}
+// Tercera mayor Do–Mi, melódica y armónica
+inline PentagramaEjemplo T3b() {
+    return {4, 190.0F, {368.8F}, 516.5F};
+}
+// Cuarta justa Do–Fa melódica, quinta justa Do–Sol armónica
+inline PentagramaEjemplo T4a() {
+    return {5, 190.0F, {368.8F}, 516.5F};
+}
+// Tritono: cuarta aumentada Fa–Si, quinta disminuida Fa–Do♭
+inline PentagramaEjemplo T4b() {
+    return {6, 190.0F, {266.2F}, 451.5F};
+}
+// Sexta menor Mi–Do melódica, sexta mayor Do–La armónica
+inline PentagramaEjemplo T5a() {
+    return {7, 190.0F, {368.8F}, 516.5F};
+}
+// Séptima menor Re–Do melódica, séptima mayor Do–Si armónica
+inline PentagramaEjemplo T5b() {
+    return {8, 190.0F, {368.8F}, 516.5F};
+}
+// Octava Do–Do, melódica y armónica
+inline PentagramaEjemplo T6a() {
+    return {9, 190.0F, {368.8F}, 516.5F};
+}
+// Octavas Mi–Mi y La–La
+inline PentagramaEjemplo T6b() {
+    return {10, 190.0F, {271.2F}, 419.0F};
+}
+// Quintas: justa Re–La, aumentada Re–La♯, disminuida Re–La♭
+inline PentagramaEjemplo T7a() {
+    return {11, 190.0F, {266.2F, 461.2F}, 646.5F};
+}
+// Tercera menor Mi–Sol, tercera mayor Mi–Sol♯
+inline PentagramaEjemplo T7b() {
+    return {12, 190.0F, {266.2F}, 451.5F};
+}
+// Inversión: tercera mayor Do–Mi, sexta menor Mi–Do
+inline PentagramaEjemplo T8a() {
+    return {13, 190.0F, {271.2F}, 419.0F};
+}
+// Inversión: cuarta justa Sol–Do, quinta justa Do–Sol
+inline PentagramaEjemplo T8b() {
+    return {14, 190.0F, {271.2F}, 419.0F};
+}
+// Tercera mayor Do–Mi y décima mayor Do–Mi
+inline PentagramaEjemplo T9a() {
+    return {15, 190.0F, {271.2F}, 419.0F};
+}
+// Compuestos: novena menor Do–Re♭, undécima justa Do–Fa, duodécima justa Do–Sol
+inline PentagramaEjemplo T9b() {
+    return {16, 190.0F, {271.2F, 433.8F}, 581.5F};
+}
+// Quinta justa ascendente Do–Sol, descendente La–Re
+inline PentagramaEjemplo T10a() {
+    return {17, 190.0F, {368.8F}, 614.0F};
+}
+// Armónicos: quinta justa Do–Sol, tercera menor La–Do
+inline PentagramaEjemplo T10b() {
+    return {18, 190.0F, {271.2F}, 419.0F};
+}
+// Consonancias: octava, quinta, tercera mayor, sexta mayor
+inline PentagramaEjemplo T11a() {
+    return {19, 190.0F, {271.2F, 433.8F, 596.2F}, 744.0F};
+}
+// Disonancias: séptima menor, séptima mayor, cuarta aumentada
+inline PentagramaEjemplo T11b() {
+    return {20, 190.0F, {271.2F, 433.8F}, 581.5F};
+}
+
+// The staves of theory page `pagina`, in the order the page shows them, with their ids.
+inline std::vector<std::pair<std::string, PentagramaEjemplo>> DePagina(int pagina) {
+    switch (pagina) {
+        case 1:
+            return {{"T1a", T1a()}};
+        case 2:
+            return {{"T2a", T2a()}, {"T2b", T2b()}};
+        case 3:
+            return {{"T3a", T3a()}, {"T3b", T3b()}};
+        case 4:
+            return {{"T4a", T4a()}, {"T4b", T4b()}};
+        case 5:
+            return {{"T5a", T5a()}, {"T5b", T5b()}};
+        case 6:
+            return {{"T6a", T6a()}, {"T6b", T6b()}};
+        case 7:
+            return {{"T7a", T7a()}, {"T7b", T7b()}};
+        case 8:
+            return {{"T8a", T8a()}, {"T8b", T8b()}};
+        case 9:
+            return {{"T9a", T9a()}, {"T9b", T9b()}};
+        case 10:
+            return {{"T10a", T10a()}, {"T10b", T10b()}};
+        case 11:
+            return {{"T11a", T11a()}, {"T11b", T11b()}};
+        default:
+            return {};
+    }
+}
+
+}  // namespace scene::ejemplos

@@ -1,0 +1,143 @@
+#include "scene/Pentagrama.h"
+
+#include <array>
+#include <cstdio>
+
+#include "core/AAValores.h"
+#include "scene/Theme.h"
+#include "staff/ApartarAlteracionDeSegunda.h"
+#include "staff/CargarEjemploX.h"
+
+namespace scene {
+namespace {
+
+constexpr float S = MedidasPentagrama::kEspacio;
+// Position 0 lies on the staff's top edge; the five lines are positions 4 to 12.
+constexpr float kMedioEspacio = S / 2;
+constexpr int kLineaSuperior = 4;
+constexpr int kLineaInferior = 12;
+constexpr float kGrosorLinea = 3;
+constexpr float kGrosorBarraFinal = 9;
+constexpr float kXClave = 6;
+constexpr float kCabezaAncho = 1.7F * S;
+constexpr float kCabezaAlto = 1.04F * S;
+constexpr float kLineaAdicionalAncho = 2.3F * S;
+// Gap between an accidental and its note.
+constexpr float kSeparacionAlteracion = 0.12F * S;
+
+float YDePosicion(int p) {
+    return static_cast<float>(p) * kMedioEspacio;
+}
+
+// A shape spanning the staff from the top line to the bottom line at x.
+void Barra(plat::UiNode& pauta, const std::string& name, float x, float grosor) {
+    plat::UiNode& barra = Theme::MakeImage(pauta, name, Theme::kInk);
+    barra.rect =
+        plat::RectTransform::At(0, 0, grosor, YDePosicion(kLineaInferior) - YDePosicion(kLineaSuperior) + kGrosorLinea);
+    barra.rect.pivot = {0.5F, 0};
+    barra.rect.anchoredPosition = {x, YDePosicion(kLineaSuperior) - kGrosorLinea / 2};
+}
+
+void BuildPauta(plat::UiNode& contenedor, const PentagramaEjemplo& ejemplo) {
+    plat::UiNode& pauta = contenedor.AddChild("Pauta");
+    pauta.rect = plat::RectTransform::Stretch();
+    for (int p = kLineaSuperior; p <= kLineaInferior; p += 2) {
+        plat::UiNode& linea = Theme::MakeImage(pauta, "Linea", Theme::kInk);
+        linea.rect = plat::RectTransform::TopBand(YDePosicion(p) - kGrosorLinea / 2, kGrosorLinea);
+    }
+    // The clef's picture spans 7.2 spaces, its spiral's centre (the G line, position 10)
+    // 4.65 spaces below its top.
+    plat::UiNode& clave = Theme::MakeImage(pauta, "ClaveSol", Theme::kInk);
+    clave.Get<plat::Image>().sprite = "ClaveSol";
+    clave.rect = plat::RectTransform::At(0, 0, 2.7F * S, 7.2F * S);
+    clave.rect.pivot = {0, 0};
+    clave.rect.anchoredPosition = {kXClave, YDePosicion(10) - 4.65F * S};
+    for (const float x : ejemplo.barras) {
+        Barra(pauta, "Barra", x, kGrosorLinea);
+    }
+    // The final bar line: thin, then thick at the staff's end.
+    Barra(pauta, "Barra", ejemplo.ancho - kGrosorBarraFinal - 1.5F * kGrosorLinea, kGrosorLinea);
+    Barra(pauta, "BarraFinal", ejemplo.ancho - kGrosorBarraFinal / 2, kGrosorBarraFinal);
+}
+
+// An accidental beside its note's left edge, centred on the note's line or space.
+void Alteracion(plat::UiNode& nota, const std::string& name, const std::string& sprite, float ancho) {
+    plat::UiNode& glifo = nota.AddChild(name);
+    if (!sprite.empty()) {
+        auto& image = glifo.Add<plat::Image>();
+        image.color = Theme::kInk;
+        image.sprite = sprite;
+        image.raycastTarget = false;
+    }
+    glifo.rect = plat::RectTransform::At(0, 0.5F, ancho, 3.1F * S, -kSeparacionAlteracion, 0);
+    glifo.rect.pivot = {1, 0.5F};
+    glifo.SetActive(false);
+}
+
+// Note copies are placed by their centre at the pen's x; a ledger line at the pen's
+// x plus the renderer's offset, so its centre is moved back by that offset.
+plat::UiNode& BuildRedonda(plat::UiNode& plantillas, bool becuadros) {
+    plat::UiNode& redonda = Theme::MakeImage(plantillas, "Redonda", Theme::kInk);
+    redonda.Get<plat::Image>().sprite = "Redonda";
+    redonda.rect = plat::RectTransform::At(0, 0.5F, kCabezaAncho, kCabezaAlto);
+    // Fields 0, 1, 2 of a position name: natural, sharp, flat. Without a key
+    // signature a natural note needs no sign, unless the staff asks for them.
+    Alteracion(redonda, "Natural", becuadros ? "Becuadro" : "", 0.8F * S);
+    Alteracion(redonda, "Sostenido", "Sostenido", 1.0F * S);
+    Alteracion(redonda, "Bemol", "Bemol", 0.9F * S);
+    redonda.SetActive(false);
+    return redonda;
+}
+
+plat::UiNode& BuildLineaAdicional(plat::UiNode& plantillas) {
+    plat::UiNode& linea = Theme::MakeImage(plantillas, "LineaAdicional", Theme::kInk);
+    linea.rect = plat::RectTransform::At(0, 0.5F, kLineaAdicionalAncho, kGrosorLinea);
+    linea.rect.pivot = {0.5F + AAValores::deplazamientoDeLineasAdicionalesEnX / kLineaAdicionalAncho, 0.5F};
+    linea.SetActive(false);
+    return linea;
+}
+
+}  // namespace
+
+std::string NombreDePosicion(int p) {
+    static constexpr std::array<int, 7> kSemitonos = {0, 2, 4, 5, 7, 9, 11};
+    constexpr int kPosicionDoCentral = 14;
+    const int grados = kPosicionDoCentral - p;
+    const int letra = ((grados % 7) + 7) % 7;
+    const int octava = 4 + (grados - letra) / 7;
+    const int natural = 12 * (octava + 1) + kSemitonos[static_cast<std::size_t>(letra)];
+    std::array<char, 7> nombre{};
+    std::snprintf(nombre.data(), nombre.size(), "%02d%02d%02d", natural, natural + 1, natural - 1);
+    return nombre.data();
+}
+
+plat::UiNode& BuildPentagrama(plat::UiNode& parent, const std::string& name, const PentagramaEjemplo& ejemplo) {
+    // The outer node may be stretched by a layout; the staff keeps its width, centred.
+    plat::UiNode& exterior = parent.AddChild(name);
+    exterior.rect.sizeDelta = {ejemplo.ancho, MedidasPentagrama::kAlto};
+    plat::UiNode& contenedor = exterior.AddChild("Marco");
+    contenedor.rect = plat::RectTransform::At(0.5F, 0.5F, ejemplo.ancho, MedidasPentagrama::kAlto);
+    BuildPauta(contenedor, ejemplo);
+
+    plat::UiNode& plantillas = contenedor.AddChild("Plantillas");
+    plantillas.rect = plat::RectTransform::Stretch();
+    plat::UiNode& redonda = BuildRedonda(plantillas, ejemplo.becuadros);
+    plat::UiNode& lineaAdicional = BuildLineaAdicional(plantillas);
+    plantillas.SetActive(false);
+
+    plat::UiNode& posiciones = contenedor.AddChild("Posiciones");
+    posiciones.rect = plat::RectTransform::Stretch();
+    for (int p = 0; p < MedidasPentagrama::kPosiciones; ++p) {
+        plat::UiNode& posicion = posiciones.AddChild(NombreDePosicion(p));
+        posicion.rect = plat::RectTransform::TopBand(YDePosicion(p) - kMedioEspacio / 2, kMedioEspacio);
+    }
+    auto& script = posiciones.AddScript<CargarEjemploX>();
+    script.redonda = &redonda;
+    script.lineaAdicional = &lineaAdicional;
+    script.posEjemploActivo = ejemplo.ejemplo;
+    script.posInicialEnX = ejemplo.posInicialEnX;
+    posiciones.AddScript<ApartarAlteracionDeSegunda>().redonda = &redonda;
+    return exterior;
+}
+
+}  // namespace scene

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/UiNode.h"
+
+namespace scene {
+
+// How one staff shows one example of the catalogue: the example's position in
+// the catalogue, where the pen starts, the x of the bar lines between its bars
+// and the staff's width, all in screen units from the staff's left end.
+struct PentagramaEjemplo {
+    std::int32_t ejemplo = 0;
+    float posInicialEnX = 0;
+    std::vector<float> barras;
+    float ancho = 0;
+    // Natural signs on natural notes, for examples that cancel an accidental in the same bar.
+    bool becuadros = false;
+};
+
+// The staff's metrics, in screen units of the 1080x1920 reference.
+struct MedidasPentagrama {
+    static constexpr float kEspacio = 38;
+    static constexpr float kAlto = 8 * kEspacio;
+    static constexpr int kPosiciones = 21;
+};
+
+// The name of staff position p (0 the highest): the MIDI numbers of its letter
+// natural, sharp and flat, two digits each. Position 14 is middle C.
+std::string NombreDePosicion(int p);
+
+// A treble-clef staff under parent that draws the example when it first shows.
+// Its "Marco" holds "Pauta" (lines, clef, bar lines), the inactive "Plantillas" of
+// the note and the ledger line, and "Posiciones": one child per staff position,
+// carrying CargarEjemploX.
+plat::UiNode& BuildPentagrama(plat::UiNode& parent, const std::string& name, const PentagramaEjemplo& ejemplo);
+
+}  // namespace scene
