@@ -12,87 +12,87 @@ namespace scene::ejemplos {
 
 // Sexta mayor Do–La, melódica y armónica
 inline PentagramaEjemplo T1a() {
-    return {0, 190.0F, {368.8F}, 516.5F};
+    return {0, 110.0F, {240.0F}, 353.2F};
 }
 // Contar las notas: Do Re Mi Fa Sol, quinta
 inline PentagramaEjemplo T2a() {
-    return {1, 190.0F, {661.2F}, 809.0F};
+    return {1, 110.0F, {435.0F}, 548.2F};
 }
 // Terceras: Do–Mi, Do–Mi♭, Do♯–Mi
 inline PentagramaEjemplo T2b() {
-    return {2, 190.0F, {266.2F, 461.2F}, 646.5F};
+    return {2, 110.0F, {163.8F, 293.8F}, 418.2F};
 }
 // Segunda menor Do–Re♭, melódica y armónica
 inline PentagramaEjemplo T3a() {
-    return {3, 190.0F, {396.2F}, 646.5F};
+    return {3, 110.0F, {228.8F}, 385.8F};
 }
 // Tercera mayor Do–Mi, melódica y armónica
 inline PentagramaEjemplo T3b() {
-    return {4, 190.0F, {368.8F}, 516.5F};
+    return {4, 110.0F, {240.0F}, 353.2F};
 }
 // Cuarta justa Do–Fa melódica, quinta justa Do–Sol armónica
 inline PentagramaEjemplo T4a() {
-    return {5, 190.0F, {368.8F}, 516.5F};
+    return {5, 110.0F, {240.0F}, 353.2F};
 }
 // Tritono: cuarta aumentada Fa–Si, quinta disminuida Fa–Do♭
 inline PentagramaEjemplo T4b() {
-    return {6, 190.0F, {266.2F}, 451.5F};
+    return {6, 110.0F, {163.8F}, 288.2F};
 }
 // Sexta menor Mi–Do melódica, sexta mayor Do–La armónica
 inline PentagramaEjemplo T5a() {
-    return {7, 190.0F, {368.8F}, 516.5F};
+    return {7, 110.0F, {240.0F}, 353.2F};
 }
 // Séptima menor Re–Do melódica, séptima mayor Do–Si armónica
 inline PentagramaEjemplo T5b() {
-    return {8, 190.0F, {368.8F}, 516.5F};
+    return {8, 110.0F, {240.0F}, 353.2F};
 }
 // Octava Do–Do, melódica y armónica
 inline PentagramaEjemplo T6a() {
-    return {9, 190.0F, {368.8F}, 516.5F};
+    return {9, 110.0F, {240.0F}, 353.2F};
 }
 // Octavas Mi–Mi y La–La
 inline PentagramaEjemplo T6b() {
-    return {10, 190.0F, {271.2F}, 419.0F};
+    return {10, 110.0F, {175.0F}, 288.2F};
 }
 // Quintas: justa Re–La, aumentada Re–La♯, disminuida Re–La♭
 inline PentagramaEjemplo T7a() {
-    return {11, 190.0F, {266.2F, 461.2F}, 646.5F};
+    return {11, 110.0F, {163.8F, 293.8F}, 418.2F};
 }
 // Tercera menor Mi–Sol, tercera mayor Mi–Sol♯
 inline PentagramaEjemplo T7b() {
-    return {12, 190.0F, {266.2F}, 451.5F};
+    return {12, 110.0F, {163.8F}, 288.2F};
 }
 // Inversión: tercera mayor Do–Mi, sexta menor Mi–Do
 inline PentagramaEjemplo T8a() {
-    return {13, 190.0F, {271.2F}, 419.0F};
+    return {13, 110.0F, {175.0F}, 288.2F};
 }
 // Inversión: cuarta justa Sol–Do, quinta justa Do–Sol
 inline PentagramaEjemplo T8b() {
-    return {14, 190.0F, {271.2F}, 419.0F};
+    return {14, 110.0F, {175.0F}, 288.2F};
 }
 // Tercera mayor Do–Mi y décima mayor Do–Mi
 inline PentagramaEjemplo T9a() {
-    return {15, 190.0F, {271.2F}, 419.0F};
+    return {15, 110.0F, {175.0F}, 288.2F};
 }
 // Compuestos: novena menor Do–Re♭, undécima justa Do–Fa, duodécima justa Do–Sol
 inline PentagramaEjemplo T9b() {
-    return {16, 190.0F, {271.2F, 433.8F}, 581.5F};
+    return {16, 110.0F, {175.0F, 305.0F}, 418.2F};
 }
 // Quinta justa ascendente Do–Sol, descendente La–Re
 inline PentagramaEjemplo T10a() {
-    return {17, 190.0F, {368.8F}, 614.0F};
+    return {17, 110.0F, {240.0F}, 418.2F};
 }
 // Armónicos: quinta justa Do–Sol, tercera menor La–Do
 inline PentagramaEjemplo T10b() {
-    return {18, 190.0F, {271.2F}, 419.0F};
+    return {18, 110.0F, {175.0F}, 288.2F};
 }
 // Consonancias: octava, quinta, tercera mayor, sexta mayor
 inline PentagramaEjemplo T11a() {
-    return {19, 190.0F, {271.2F, 433.8F, 596.2F}, 744.0F};
+    return {19, 110.0F, {175.0F, 305.0F, 435.0F}, 548.2F};
 }
 // Disonancias: séptima menor, séptima mayor, cuarta aumentada
 inline PentagramaEjemplo T11b() {
-    return {20, 190.0F, {271.2F, 433.8F}, 581.5F};
+    return {20, 110.0F, {175.0F, 305.0F}, 418.2F};
 }
 
 // The staves of theory page `pagina`, in the order the page shows them, with their ids.

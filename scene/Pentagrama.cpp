@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/AAValores.h"
+#include "scene/EjemplosTeoria.h"
 #include "scene/Theme.h"
 #include "staff/ApartarAlteracionDeSegunda.h"
 #include "staff/CargarEjemploX.h"
@@ -12,21 +13,23 @@ namespace scene {
 namespace {
 
 constexpr float S = MedidasPentagrama::kEspacio;
-// Position 0 lies on the staff's top edge; the five lines are positions 4 to 12.
+// The five lines are positions 4 to 12, the top one 1.65 spaces under the staff's top edge.
 constexpr float kMedioEspacio = S / 2;
 constexpr int kLineaSuperior = 4;
 constexpr int kLineaInferior = 12;
-constexpr float kGrosorLinea = 3;
-constexpr float kGrosorBarraFinal = 9;
+constexpr float kArribaLineaSuperior = 1.65F * S;
+constexpr float kGrosorLinea = 2;
+constexpr float kGrosorLineaAdicional = 3;
+constexpr float kGrosorBarraFinal = 6;
 constexpr float kXClave = 6;
-constexpr float kCabezaAncho = 1.7F * S;
+constexpr float kCabezaAncho = MedidasPentagrama::kCabezaAncho;
 constexpr float kCabezaAlto = 1.04F * S;
 constexpr float kLineaAdicionalAncho = 2.3F * S;
 // Gap between an accidental and its note.
 constexpr float kSeparacionAlteracion = 0.12F * S;
 
 float YDePosicion(int p) {
-    return static_cast<float>(p) * kMedioEspacio;
+    return kArribaLineaSuperior + static_cast<float>(p - kLineaSuperior) * kMedioEspacio;
 }
 
 // A shape spanning the staff from the top line to the bottom line at x.
@@ -91,7 +94,7 @@ plat::UiNode& BuildRedonda(plat::UiNode& plantillas, bool becuadros) {
 
 plat::UiNode& BuildLineaAdicional(plat::UiNode& plantillas) {
     plat::UiNode& linea = Theme::MakeImage(plantillas, "LineaAdicional", Theme::kInk);
-    linea.rect = plat::RectTransform::At(0, 0.5F, kLineaAdicionalAncho, kGrosorLinea);
+    linea.rect = plat::RectTransform::At(0, 0.5F, kLineaAdicionalAncho, kGrosorLineaAdicional);
     linea.rect.pivot = {0.5F + AAValores::deplazamientoDeLineasAdicionalesEnX / kLineaAdicionalAncho, 0.5F};
     linea.SetActive(false);
     return linea;
@@ -136,8 +139,21 @@ plat::UiNode& BuildPentagrama(plat::UiNode& parent, const std::string& name, con
     script.lineaAdicional = &lineaAdicional;
     script.posEjemploActivo = ejemplo.ejemplo;
     script.posInicialEnX = ejemplo.posInicialEnX;
-    posiciones.AddScript<ApartarAlteracionDeSegunda>().redonda = &redonda;
+    auto& segundas = posiciones.AddScript<ApartarAlteracionDeSegunda>();
+    segundas.redonda = &redonda;
+    segundas.separacionExtra = (kLineaAdicionalAncho - kCabezaAncho) / 2;
     return exterior;
+}
+
+void BuildPentagramasDePagina(plat::UiNode& area, int pagina) {
+    float y = 0;
+    for (const auto& [id, ejemplo] : ejemplos::DePagina(pagina)) {
+        plat::UiNode& staff = BuildPentagrama(area, "Pentagrama-" + id, ejemplo);
+        staff.rect = plat::RectTransform::At(0, 0, ejemplo.ancho, MedidasPentagrama::kAlto);
+        staff.rect.pivot = {0, 0};
+        staff.rect.anchoredPosition = {0, y};
+        y += MedidasPentagrama::kAlto + MedidasPentagrama::kSeparacion;
+    }
 }
 
 }  // namespace scene

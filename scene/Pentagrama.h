@@ -20,10 +20,16 @@ struct PentagramaEjemplo {
     bool becuadros = false;
 };
 
-// The staff's metrics, in screen units of the 1080x1920 reference.
+// The staff's metrics, in screen units of the 1080x1920 reference: two staves
+// and a gap fill a theory page's staff area. A whole note is as wide as one step
+// of the pen, so the upper note of a second stands one step to the right.
 struct MedidasPentagrama {
-    static constexpr float kEspacio = 38;
-    static constexpr float kAlto = 8 * kEspacio;
+    static constexpr float kEspacio = 20;
+    // From the clef's top, 1.65 spaces over the top line, to its foot 1.55 under the bottom line.
+    static constexpr float kAlto = 7.2F * kEspacio;
+    static constexpr float kSeparacion = 12;
+    // One step of the pen, so the two notes of a second just touch.
+    static constexpr float kCabezaAncho = 32.5F;
     static constexpr int kPosiciones = 21;
 };
 
@@ -36,5 +42,9 @@ std::string NombreDePosicion(int p);
 // the note and the ledger line, and "Posiciones": one child per staff position,
 // carrying CargarEjemploX.
 plat::UiNode& BuildPentagrama(plat::UiNode& parent, const std::string& name, const PentagramaEjemplo& ejemplo);
+
+// The staves of theory page `pagina` in its staff area, one under the other from
+// the area's top left, each named "Pentagrama-" and its example's id.
+void BuildPentagramasDePagina(plat::UiNode& area, int pagina);
 
 }  // namespace scene

@@ -34,7 +34,7 @@ void ApartarAlteracionDeSegunda::Start() {
                     continue;
                 }
                 for (std::size_t i = 0; i < arriba->ChildCount(); ++i) {
-                    arriba->Child(i).rect.anchoredPosition.x -= desplazamiento;
+                    arriba->Child(i).rect.anchoredPosition.x -= desplazamiento + separacionExtra;
                 }
             }
         }

@@ -13,6 +13,8 @@ class ApartarAlteracionDeSegunda : public plat::Script<ApartarAlteracionDeSegund
 public:
     // The note template the staff's notes are copies of.
     plat::UiNode* redonda = nullptr;
+    // Further room to the left, past the lower note's ledger line.
+    float separacionExtra = 0;
 
     void Start() override;
 };

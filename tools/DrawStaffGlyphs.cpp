@@ -23,7 +23,7 @@
 namespace {
 
 // Pixels per staff space in the pictures: finer than the screen draws them.
-constexpr double kPixelsPerSpace = 72;
+constexpr double kPixelsPerSpace = 48;
 constexpr int kFine = 4;
 
 struct Point {

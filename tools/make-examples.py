@@ -17,10 +17,10 @@ N, S, F = "N", "S", "F"
 
 # Pen units, as the renderer moves the pen: one step marker advances it this much.
 STEP = 32.5
-SPACE = 38.0  # staff space of the scene, in screen units
-HEAD = 1.7 * SPACE  # whole-note width
+SPACE = 20.0  # staff space of the scene, in screen units
+HEAD = STEP  # whole-note width: the notes of a second touch
 ACCIDENTAL = 1.12 * SPACE  # room an accidental takes left of its note
-FIRST_X = 190.0
+FIRST_X = 110.0
 LETTERS = [0, 2, 4, 5, 7, 9, 11]
 POSITIONS = 21
 MIDDLE_C_POSITION = 14
@@ -106,8 +106,8 @@ def layout(bars):
         for s, step in enumerate(bar):
             if previous_right is not None:
                 new_bar = s == 0
-                # Room for the accidental, and more room across a bar line.
-                markers = (3 if not has_accidental(step) else 4) + (2 if new_bar else 0)
+                # Two heads apart, and more room across a bar line.
+                markers = 2 + (2 if new_bar else 0)
                 notes.extend([(-1, False)] * markers)
                 pen_steps += markers
                 x = FIRST_X + pen_steps * STEP
@@ -119,13 +119,13 @@ def layout(bars):
             for i, (midi, spelling) in enumerate(ordered):
                 # A second inside a chord: the upper note stands beside the lower one.
                 if i > 0 and position(*ordered[i - 1]) - position(midi, spelling) == 1:
-                    notes.extend([(-1, False)] * 2)
-                    pen_steps += 2
+                    notes.extend([(-1, False)])
+                    pen_steps += 1
                     right = FIRST_X + pen_steps * STEP + HEAD / 2
                 notes.append((midi, primer(midi, spelling)))
             x = FIRST_X + pen_steps * STEP
             previous_right = right
-    width = round(previous_right + 0.9 * SPACE, 1)
+    width = round(previous_right + 1.6 * SPACE, 1)
     return notes, barlines, width
 
 

@@ -31,7 +31,7 @@ TEST(PentagramaEscena, PositionsAreNamedByTheNaturalSharpAndFlatOfTheirLetter) {
     }
 }
 
-constexpr float kCabeza = 1.7F * MedidasPentagrama::kEspacio;
+constexpr float kCabeza = MedidasPentagrama::kCabezaAncho;
 
 struct Dibujada {
     int posicion;
@@ -260,6 +260,36 @@ TEST_F(Ejemplos, TheClefNotesAndAccidentalsArePictures) {
                                               .string());
         }
     }
+}
+
+// A theory page leaves an area of the content width and 300 units for its staves.
+TEST_F(Ejemplos, EachPagesStavesFitItsStaffArea) {
+    auto raiz = std::make_unique<plat::UiNode>("Raiz");
+    std::vector<plat::UiNode*> areas;
+    for (int pagina = 1; pagina <= 13; ++pagina) {
+        plat::UiNode& area = raiz->AddChild("Pentagrama-" + std::to_string(pagina));
+        area.rect = plat::RectTransform::TopBand(1380, 300, Theme::kMargin);
+        scene::BuildPentagramasDePagina(area, pagina);
+        areas.push_back(&area);
+    }
+    const auto app = Arrancar(std::move(raiz));
+    int staves = 0;
+    for (const plat::UiNode* area : areas) {
+        const plat::Rect a = area->WorldRect();
+        float abajo = a.y;
+        for (std::size_t i = 0; i < area->ChildCount(); ++i) {
+            const plat::Rect r = area->Child(i).FindAny("Marco")->WorldRect();
+            EXPECT_GE(r.x, a.x) << area->Child(i).Name();
+            EXPECT_LE(r.x + r.w, a.x + a.w) << area->Child(i).Name();
+            EXPECT_GE(r.y, abajo) << area->Child(i).Name() << " overlaps the staff above";
+            EXPECT_LE(r.y + r.h, a.y + a.h) << area->Child(i).Name();
+            abajo = r.y + r.h;
+            ++staves;
+        }
+    }
+    EXPECT_EQ(staves, 21);
+    EXPECT_EQ(areas[1]->Child(1).Name(), "Pentagrama-T2b");
+    EXPECT_EQ(areas[11]->ChildCount(), 0U);
 }
 
 }  // namespace

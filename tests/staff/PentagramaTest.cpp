@@ -337,13 +337,15 @@ TEST_F(PentagramaEnEscena, TheAccidentalOfASecondsUpperNoteMovesLeftOfTheLowerNo
     // C4 + D flat 4 beside it, then a D flat 4 alone further on.
     Catalogo({{N(60), kPaso, kPaso, N(61), kPaso, kPaso, kPaso, kPaso, N(61)}});
     plat::UiNode& staff = Pentagrama("Segunda", 0, 100);
-    staff.AddScript<ApartarAlteracionDeSegunda>().redonda = redonda;
+    auto& segundas = staff.AddScript<ApartarAlteracionDeSegunda>();
+    segundas.redonda = redonda;
+    segundas.separacionExtra = 4;
     testing_support::TestApp app(std::move(raiz));
     app.App().Load();
     app.Frames(1);
     const plat::UiNode& re = staff.Child(13);
     ASSERT_EQ(re.ChildCount(), 2U);
-    EXPECT_EQ(re.Child(0).Child(2).rect.anchoredPosition.x, -70.0F);
+    EXPECT_EQ(re.Child(0).Child(2).rect.anchoredPosition.x, -74.0F);
     EXPECT_EQ(re.Child(1).Child(2).rect.anchoredPosition.x, -5.0F);
     // The lower note's own glyphs stay.
     EXPECT_EQ(staff.Child(14).Child(0).Child(2).rect.anchoredPosition.x, -5.0F);
