@@ -156,4 +156,10 @@ void BuildPentagramasDePagina(plat::UiNode& area, int pagina) {
     }
 }
 
+void BuildPentagramasTeoria(SceneContext& ctx) {
+    for (std::int32_t k = 1; k <= AAValores::idMaximaTeoria; ++k) {
+        BuildPentagramasDePagina(ctx.Node("Pentagrama-" + std::to_string(k)), k);
+    }
+}
+
 }  // namespace scene

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/UiNode.h"
+#include "scene/SceneContext.h"
 
 namespace scene {
 
@@ -46,5 +47,8 @@ plat::UiNode& BuildPentagrama(plat::UiNode& parent, const std::string& name, con
 // The staves of theory page `pagina` in its staff area, one under the other from
 // the area's top left, each named "Pentagrama-" and its example's id.
 void BuildPentagramasDePagina(plat::UiNode& area, int pagina);
+
+// Every theory page's staves, in the staff areas registered as "Pentagrama-1" to "Pentagrama-13".
+void BuildPentagramasTeoria(SceneContext& ctx);
 
 }  // namespace scene

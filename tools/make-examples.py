@@ -106,8 +106,8 @@ def layout(bars):
         for s, step in enumerate(bar):
             if previous_right is not None:
                 new_bar = s == 0
-                # Two heads apart, and more room across a bar line.
-                markers = 2 + (2 if new_bar else 0)
+                # Three steps apart, and more room across a bar line.
+                markers = 3 + (2 if new_bar else 0)
                 notes.extend([(-1, False)] * markers)
                 pen_steps += markers
                 x = FIRST_X + pen_steps * STEP
