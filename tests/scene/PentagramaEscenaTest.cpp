@@ -292,4 +292,21 @@ TEST_F(Ejemplos, EachPagesStavesFitItsStaffArea) {
     EXPECT_EQ(areas[11]->ChildCount(), 0U);
 }
 
+// Without a key signature a natural note shows no sign; a staff may ask for natural signs.
+TEST_F(Ejemplos, NaturalSignsShowOnlyWhereTheStaffAsksForThem) {
+    auto raiz = std::make_unique<plat::UiNode>("Raiz");
+    PentagramaEjemplo conBecuadros = scene::ejemplos::T1a();
+    conBecuadros.becuadros = true;
+    const plat::UiNode& con = scene::BuildPentagrama(*raiz, "Con", conBecuadros);
+    const plat::UiNode& sin = scene::BuildPentagrama(*raiz, "Sin", scene::ejemplos::T1a());
+    const auto app = Arrancar(std::move(raiz));
+    for (const plat::UiNode* staff : {&con, &sin}) {
+        const plat::UiNode& natural = staff->FindAny("Posiciones")->Child(9).Child(0).Child(0);
+        ASSERT_EQ(natural.Name(), "Natural");
+        EXPECT_TRUE(natural.ActiveSelf());
+        const plat::Image* glifo = natural.Find<plat::Image>();
+        EXPECT_EQ(glifo != nullptr && glifo->sprite == "Becuadro", staff == &con) << staff->Name();
+    }
+}
+
 }  // namespace
