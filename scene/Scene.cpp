@@ -8,6 +8,7 @@
 #include "scene/PanelEscuchar.h"
 #include "scene/PanelInicio.h"
 #include "scene/PanelTeoria.h"
+#include "scene/Pentagrama.h"
 #include "scene/RutaTemporalExamen.h"
 #include "scene/SceneContext.h"
 
@@ -28,6 +29,7 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildPanelEntrenar(ctx);
     BuildRutaTemporalExamen(ctx);
     BuildPanelTeoria(ctx);
+    BuildPentagramasTeoria(ctx);
     // Above the panels it leads back from.
     BuildMenuSuperior(ctx);
     BuildPanelIdiomas(ctx);

@@ -13,6 +13,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "scene/EjemplosTeoria.h"
 #include "scene/Pentagrama.h"
+#include "scene/Scene.h"
 #include "scene/Theme.h"
 #include "support/TestApp.h"
 
@@ -262,34 +263,27 @@ TEST_F(Ejemplos, TheClefNotesAndAccidentalsArePictures) {
     }
 }
 
-// A theory page leaves an area of the content width and 300 units for its staves.
+// Every theory page's staves lie inside the staff area the page leaves under its text.
 TEST_F(Ejemplos, EachPagesStavesFitItsStaffArea) {
-    auto raiz = std::make_unique<plat::UiNode>("Raiz");
-    std::vector<plat::UiNode*> areas;
-    for (int pagina = 1; pagina <= 13; ++pagina) {
-        plat::UiNode& area = raiz->AddChild("Pentagrama-" + std::to_string(pagina));
-        area.rect = plat::RectTransform::TopBand(1380, 300, Theme::kMargin);
-        scene::BuildPentagramasDePagina(area, pagina);
-        areas.push_back(&area);
-    }
-    const auto app = Arrancar(std::move(raiz));
+    const std::unique_ptr<plat::UiNode> raiz = scene::BuildScene();
     int staves = 0;
-    for (const plat::UiNode* area : areas) {
-        const plat::Rect a = area->WorldRect();
+    for (int pagina = 1; pagina <= AAValores::idMaximaTeoria; ++pagina) {
+        const plat::UiNode& area = *raiz->FindAny("Teoria-" + std::to_string(pagina))->FindChild("Pentagrama");
+        const plat::Rect a = area.ComputeRect();
         float abajo = a.y;
-        for (std::size_t i = 0; i < area->ChildCount(); ++i) {
-            const plat::Rect r = area->Child(i).FindAny("Marco")->WorldRect();
-            EXPECT_GE(r.x, a.x) << area->Child(i).Name();
-            EXPECT_LE(r.x + r.w, a.x + a.w) << area->Child(i).Name();
-            EXPECT_GE(r.y, abajo) << area->Child(i).Name() << " overlaps the staff above";
-            EXPECT_LE(r.y + r.h, a.y + a.h) << area->Child(i).Name();
+        for (std::size_t i = 0; i < area.ChildCount(); ++i) {
+            const plat::Rect r = area.Child(i).FindAny("Marco")->ComputeRect();
+            EXPECT_GE(r.x, a.x) << area.Child(i).Name();
+            EXPECT_LE(r.x + r.w, a.x + a.w) << area.Child(i).Name();
+            EXPECT_GE(r.y, abajo) << area.Child(i).Name() << " overlaps the staff above";
+            EXPECT_LE(r.y + r.h, a.y + a.h) << area.Child(i).Name();
             abajo = r.y + r.h;
             ++staves;
         }
     }
     EXPECT_EQ(staves, 21);
-    EXPECT_EQ(areas[1]->Child(1).Name(), "Pentagrama-T2b");
-    EXPECT_EQ(areas[11]->ChildCount(), 0U);
+    EXPECT_NE(raiz->FindAny("Teoria-2")->FindAny("Pentagrama-T2b"), nullptr);
+    EXPECT_EQ(raiz->FindAny("Teoria-12")->FindChild("Pentagrama")->ChildCount(), 0U);
 }
 
 // Without a key signature a natural note shows no sign; a staff may ask for natural signs.
