@@ -89,7 +89,9 @@ void BuildEnlaces(SceneContext& ctx, plat::UiNode& panel) {
     for (const Enlace& e : kEnlaces) {
         plat::UiNode& boton = Theme::MakeButton(enlaces, e.nombre, "", ButtonStyle::Secondary);
         boton.rect = plat::RectTransform::At(x, 0, 480, 120, 0, 64 + 60);
-        boton.Child(0).Get<plat::TextLabel>().fontSize = 36;
+        // The longest one-line labels, "Intervals on Wikipedia" and "Intervalos en
+        // Wikipedia", keep a margin inside their buttons.
+        boton.Child(0).Get<plat::TextLabel>().fontSize = 32;
         ctx.Fixed(e.etiqueta, boton.Child(0));
         auto& cargar = boton.AddScript<CargarURL_UI>();
         cargar.url = e.url;

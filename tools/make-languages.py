@@ -37,7 +37,7 @@ NAVIGATION = [
     ('Next ›', 'Siguiente ›'),
     ('Further reading', 'Para saber más'),
     ('Intervals on Wikipedia', 'Intervalos en Wikipedia'),
-    ('Interval ear training', 'Ejercicios de oído (en inglés)'),
+    ('Interval ear training', 'Ejercicios de oído\n(en inglés)'),
 ]
 
 # The 13 theory pages: (title, text) in English, then in Spanish. A page's title
