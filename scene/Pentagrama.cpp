@@ -109,7 +109,8 @@ std::string NombreDePosicion(int p) {
     const int letra = ((grados % 7) + 7) % 7;
     const int octava = 4 + (grados - letra) / 7;
     const int natural = 12 * (octava + 1) + kSemitonos[static_cast<std::size_t>(letra)];
-    std::array<char, 7> nombre{};
+    // Room for any int, so the compiler can tell the name is never cut short.
+    std::array<char, 40> nombre{};
     std::snprintf(nombre.data(), nombre.size(), "%02d%02d%02d", natural, natural + 1, natural - 1);
     return nombre.data();
 }
