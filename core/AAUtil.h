@@ -14,6 +14,7 @@ namespace plat {
 class UiNode;
 class TextLabel;
 class Button;
+class Toggle;
 }  // namespace plat
 
 // The toolbox: no data, one instance in AAValores::miHerramienta. Declared here,
@@ -87,6 +88,46 @@ public:
     // Listen and new-exam buttons (exam/AAUtilBotonesExamen.cpp)
     void CargarElementosButtonIntervalo_UI(plat::UiNode& buttonAClonar, plat::UiNode& padre, std::int32_t nivel);
     void IniciarNuevoEntrenamiento_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar);
+
+    // Levels (levels/AAUtilNiveles.cpp)
+    void CargarElementosButtonNivel_UI(plat::UiNode& buttonAClonar, plat::UiNode& padre);
+    void CargarResultadosPorNiveles_UI(plat::UiNode& padre);
+    std::int32_t DevolverCantidadEjerciciosBienPorNivel(std::int32_t idNivel);
+    std::int32_t DevolverCantidadEjerciciosMalPorNivel(std::int32_t idNivel);
+    void RepresentarNivelActivo_UI(plat::UiNode& padre, plat::Color nivelActivoColor, plat::Color nivelNoActivoColor);
+
+    // Interval selection grid (custom/AAUtilSeleccion.cpp)
+    void CargarElementosToggleYButton_UI(plat::UiNode& toggleAClonar, plat::UiNode& buttonAClonar, plat::UiNode& padre);
+    void ActivarDesactivarToggle_UI(std::int32_t indiceIntervalo, plat::Toggle& toggleActivar);
+    void ActivarDesactivarCombinacionIntervalo(std::int32_t indiceIntervalo, const plat::Toggle& toggleActivar);
+    void ActivarDesactivarToggleFilasColumnas_UI(std::int32_t indiceReferencia, std::int32_t desplazamiento,
+                                                 plat::Toggle& toggleActivar, plat::UiNode& padre,
+                                                 std::int32_t indiceFinCiclo);
+    void ActivarDesactivarToggleTodos_UI(std::int32_t indiceReferencia, std::int32_t desplazamiento,
+                                         plat::Toggle& toggleActivar, plat::UiNode& padre, std::int32_t indiceFinCiclo);
+    void ChequearToggleFilasColumnas_UI(std::int32_t indiceReferencia, std::int32_t desplazamiento,
+                                        plat::Toggle& toggleActivar, plat::UiNode& padre, std::int32_t indiceFinCiclo);
+    void ChequearToggleTodos_UI(plat::Toggle& toggleActivar);
+    void ChequearFilas_UI(plat::UiNode& padre);
+    void ChequearColumnas_UI(plat::UiNode& padre);
+    void ChequearTodos_UI(std::int32_t indiceToggleTodos);
+    void ActivarDesactivarVistaToggleOButton_UI(plat::UiNode& padre, bool activar);
+
+    // Results views (results/AAUtilResultados.cpp)
+    std::int32_t DevolverTotalEjerciciosBien();
+    std::int32_t DevolverTotalEjerciciosMal();
+    void CargarResultadosACTIVOSIntervalos_UI(plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
+                                              plat::UiNode& textResultadoMal, plat::UiNode& padre);
+    void CargarResultadosTODOSIntervalos_UI(plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
+                                            plat::UiNode& textResultadoMal, plat::UiNode& padre);
+    void ClonarTextoResultadACTIVO_UI(plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
+                                      plat::UiNode& textResultadoMal, plat::UiNode& hijoI);
+    void CargarTextoResultadoIDINTERVALO_UI(std::int32_t indiceIntervalo, plat::UiNode& textIdIntervalo);
+    void CargarTextoResultadoBIEN_UI(std::int32_t indiceIntervalo, plat::UiNode& textResultado);
+    void CargarTextoResultadoMAL_UI(std::int32_t indiceIntervalo, plat::UiNode& textResultado);
+    void CargarTextoResultadoTODOS_UI(plat::UiNode& textResultados, plat::UiNode& padre);
+    void CargarResultadosTODOSPorIntervalos_UI(plat::UiNode& padre);
+    void CargarTextoResultado_UI(std::int32_t indiceIntervalo, plat::TextLabel& textResultado);
 
     // Panel navigation (screens/AAUtilNavegacion.cpp)
     void MostrarYOcultarPanel_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar);

@@ -2,6 +2,7 @@
 
 // Checked look-ups every subsystem uses: catalogue entries, the toolbox, the training record,
 // authored node fields and children, each failing with an error instead of reading past.
+#include <charconv>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -67,6 +68,19 @@ inline plat::UiNode& HijoEn(const plat::UiNode& padre, std::int32_t indice) {
         throw plat::MissingError(padre.Path() + ": no child " + std::to_string(indice));
     }
     return padre.Child(static_cast<std::size_t>(indice));
+}
+
+// A grid cell's name is the catalogue index of its interval: the whole name
+// must be a decimal number.
+inline std::int32_t IndiceDeNombre(const plat::UiNode& celda) {
+    const std::string& nombre = celda.Name();
+    std::int32_t valor = 0;
+    const char* fin = nombre.data() + nombre.size();
+    const auto [ptr, ec] = std::from_chars(nombre.data(), fin, valor);
+    if (nombre.empty() || ec != std::errc() || ptr != fin) {
+        throw std::invalid_argument(celda.Path() + ": the cell name is not an interval index");
+    }
+    return valor;
 }
 
 }  // namespace acceso

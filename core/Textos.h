@@ -13,7 +13,7 @@ enum : int {
     kIdiomaActual = 3,     // language panel: "<language name> <text 3>"
     kCerrarIdiomas = 4,    // language panel: close button
     kIdiomaEtiqueta = 5,   // home: caption beside the language button
-    kExamenRapido = 6,     // home: quick exam button
+    kIrPersonalizar = 6,   // home: the way into training (the custom panel)
     kTituloEscuchar = 7,   // listening panel: title
     kResponder = 8,        // listening panel: respond button
     kTituloEntrenar = 9,   // answer panel: title
@@ -91,6 +91,32 @@ enum : int {
     kFinNavegacion
 };
 
+// Levels, custom training and results (fixed labels, one block).
+enum : int {
+    kTituloNiveles = kFinNavegacion,  // levels panel: title
+    kAyudaNiveles,                    // levels panel: what a level is and what its button counts
+    kNivelesTotalBien,                // levels panel: caption of the right total
+    kNivelesTotalMal,                 // levels panel: caption of the wrong total
+    kTituloPersonalizar,              // custom panel: title
+    kColumnaAscendente,               // custom panel: caption of the ascending column (also the results table's)
+    kColumnaDescendente,              // custom panel: caption of the descending column (also the results table's)
+    kColumnaArmonica,                 // custom panel: caption of the harmonic column (also the results table's)
+    kTodosIntervalos,                 // custom panel: caption of the all toggle
+    kVistaEscuchar,                   // custom panel: the view toggle (play buttons instead of toggles)
+    kGuardarOpciones,                 // custom panel: save button
+    kIrResultados,                    // home: results button
+    kTituloResultados,                // results list: title
+    kResultadosIntervalo,             // results list: heading of the interval column
+    kResultadosBien,                  // results list: heading of the right column
+    kResultadosMal,                   // results list: heading of the wrong column
+    kResultadosTotalBien,             // results list: caption of the right total
+    kResultadosTotalMal,              // results list: caption of the wrong total
+    kIrResultadosTabla,               // results list: button to the results table
+    kTituloResultadosTabla,           // results table: title
+    kLeyendaTabla,                    // results table: how to read a cell
+    kFinEntrenamiento
+};
+
 // Title and text of theory page k at index k - 1.
 inline constexpr int kTitulosTeoria[] = {
     kTeoria1Titulo, kTeoria2Titulo, kTeoria3Titulo,  kTeoria4Titulo,  kTeoria5Titulo,  kTeoria6Titulo, kTeoria7Titulo,
@@ -111,5 +137,9 @@ inline constexpr const char* kEntrenar = "Panel-Entrenar";
 // The theory menu, and the prefix of the pages' names ("Teoria-1" ... "Teoria-13").
 inline constexpr const char* kTeoria = "Panel-Teoria";
 inline constexpr const char* kPaginaTeoria = "Teoria-";
+inline constexpr const char* kNiveles = "Panel-Niveles";
+inline constexpr const char* kPersonalizar = "Panel-Personalizar";
+inline constexpr const char* kResultados = "Panel-Resultados";
+inline constexpr const char* kResultadosTabla = "Panel-ResultadosTabla";
 
 }  // namespace paneles

@@ -1,4 +1,5 @@
 // Note playback: single notes, the exam sequence and the single-interval preview.
+#include <algorithm>
 #include <string>
 
 #include "core/AAUtil.h"
@@ -8,6 +9,7 @@
 #include "platform/UiNode.h"
 
 namespace {
+constexpr float kPausaMelodicaMinima = 0.1F;
 
 const plat::AudioPlayer& Jugador(std::int32_t posNota, const plat::UiNode& notas) {
     return acceso::HijoEn(notas, posNota).Get<plat::AudioPlayer>();
@@ -35,7 +37,9 @@ plat::Routine AAUtil::ReproducirSecuenciaDeIntervalos(float tiempoEntreNotas, fl
     if (!buttonResponderTest.ActiveSelf()) {
         buttonResponderTest.SetActive(true);
     }
-    const float gapBase = tiempoEntreNotas;
+    // A saved tempo of 0 or less would sound a melodic question as a chord: its
+    // notes still follow one another, at the shortest gap the tempo slider offers.
+    const float gapBase = std::max(tiempoEntreNotas, kPausaMelodicaMinima);
     // The lists are read afresh at every step: the listen button stops this routine
     // before it replaces them, so they never change under a running sequence.
     for (std::size_t i = 0; i < AAValores::posicionesNotasAReproducir.size(); i += 2) {

@@ -7,9 +7,12 @@
 #include "scene/PanelEntrenar.h"
 #include "scene/PanelEscuchar.h"
 #include "scene/PanelInicio.h"
+#include "scene/PanelNiveles.h"
+#include "scene/PanelPersonalizar.h"
+#include "scene/PanelResultados.h"
+#include "scene/PanelResultadosTabla.h"
 #include "scene/PanelTeoria.h"
 #include "scene/Pentagrama.h"
-#include "scene/RutaTemporalExamen.h"
 #include "scene/SceneContext.h"
 
 namespace scene {
@@ -27,7 +30,11 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildNotas(ctx);
     BuildPanelEscuchar(ctx);
     BuildPanelEntrenar(ctx);
-    BuildRutaTemporalExamen(ctx);
+    // (levels, custom training, results)
+    BuildPanelNiveles(ctx);
+    BuildPanelPersonalizar(ctx);
+    BuildPanelResultadosTabla(ctx);
+    BuildPanelResultados(ctx);
     BuildPanelTeoria(ctx);
     BuildPentagramasTeoria(ctx);
     // Above the panels it leads back from.

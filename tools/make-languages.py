@@ -13,7 +13,7 @@ FIXED = [
     ("(current language)", "(idioma actual)"),
     ("Done", "Aceptar"),
     ("Language", "Idioma"),
-    ("Quick exam", "Examen rápido"),
+    ("Train", "Entrenar"),
     ("Listen", "Escuchar"),
     ("Answer", "Responder"),
     ("Your answers", "Tus respuestas"),
@@ -140,6 +140,34 @@ FIXED += NAVIGATION
 for page in THEORY_PAGES:
     FIXED += [(page[0], page[2]), (keep_together(page[1]), keep_together(page[3]))]
 
+# Levels, custom training and results: one block of fixed labels, in the order
+# of its constants in core/Textos.h (kTituloNiveles onwards).
+TRAINING = [
+    ("Choose a level", "Elige un nivel"),
+    ("Level N asks N questions. Each button counts your right and wrong answers at that level.",
+     "El nivel N tiene N preguntas. Cada botón cuenta tus aciertos y fallos en ese nivel."),
+    ("Right, all levels", "Aciertos, todos los niveles"),
+    ("Wrong, all levels", "Fallos, todos los niveles"),
+    ("Choose the intervals", "Elige los intervalos"),
+    ("Ascending", "Ascendente"),
+    ("Descending", "Descendente"),
+    ("Harmonic", "Armónico"),
+    ("All", "Todos"),
+    ("Hear each interval", "Oír cada intervalo"),
+    ("Save and choose a level", "Guardar y elegir nivel"),
+    ("Results", "Resultados"),
+    ("Results", "Resultados"),
+    ("Interval", "Intervalo"),
+    ("Right", "Bien"),
+    ("Wrong", "Mal"),
+    ("Right in total", "Aciertos en total"),
+    ("Wrong in total", "Fallos en total"),
+    ("Show as a table", "Ver como tabla"),
+    ("Results by interval", "Resultados por intervalo"),
+    ("Each cell: right - wrong", "Cada casilla: bien - mal"),
+]
+FIXED += TRAINING
+
 MESSAGES = {
     121: ("Switch on at least two intervals to train.", "Activa al menos dos intervalos para entrenar."),
     122: ("Listens per exam: ", "Escuchas por examen: "),
@@ -158,7 +186,7 @@ MESSAGES = {
     134: ("The solution", "La solución"),
     135: ("Your answers, checked", "Tus respuestas, corregidas"),
     138: ("Level ", "Nivel "),
-    139: (" questions", " preguntas"),
+    139: (" to answer", " por responder"),
     140: ("Gap between notes (tenths of a second): ", "Pausa entre notas (décimas de segundo): "),
 }
 

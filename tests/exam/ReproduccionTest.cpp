@@ -73,6 +73,16 @@ TEST_F(Secuencia, TempoFiveHalvesTheGapButNotThePause) {
     EXPECT_EQ(EnMs(Notas(t0)), (Ms{{0, "60"}, {500, "62"}, {2500, "62"}, {3000, "64"}}));
 }
 
+TEST_F(Secuencia, ATempoOfZeroOrLessStillPlaysMelodicNotesOneAfterTheOther) {
+    for (const std::int32_t tiempo : {0, -3}) {
+        AAValores::miIntervalosEntrenamiento->Tiempo = tiempo;
+        Examen({{0, 60}, {5, 48}});  // M2 up, then P8 chord
+        const double t0 = Empezar();
+        Hasta(t0 + 5);
+        EXPECT_EQ(EnMs(Notas(t0)), (Ms{{0, "60"}, {100, "62"}, {2100, "48"}, {2100, "60"}})) << tiempo;
+    }
+}
+
 TEST_F(Secuencia, AnEmptyExamShowsTheEndAtOnce) {
     Examen({});
     Empezar();

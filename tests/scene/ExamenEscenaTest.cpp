@@ -35,6 +35,15 @@ struct Escena : ::testing::Test {
         app->App().LayoutNow();
         return plat::EventSystem::HitTest(app->Root(), n.WorldRect().Center()).control;
     }
+    // The way into an exam: ascending m3, M3, P4 and P5 on the custom panel, saved, then level 5.
+    void ElegirExamen() const {
+        app->Tap(Nodo("*/Ir-Personalizar"));
+        for (const char* celda : {"6", "9", "12", "18"}) {
+            app->Tap(Nodo(std::string("*/Grid-Intervalos/") + celda + "/#0"));
+        }
+        app->Tap(Nodo("*/Button-Guardar"));
+        app->Tap(Nodo("*/Grid-Niveles/#4"));
+    }
     std::unique_ptr<TestApp> app;
 };
 
@@ -100,11 +109,11 @@ TEST_F(Escena, EveryAnswerButtonIsLargeAndReachable) {
     }
 }
 
-TEST_F(Escena, TheQuickRouteOpensAnArmedListeningPanel) {
-    app->Tap(Nodo("*/Ir-ExamenRapido"));
+TEST_F(Escena, TheLevelChoiceOpensAnArmedListeningPanel) {
+    ElegirExamen();
     EXPECT_TRUE(Nodo("*/Panel-Escuchar").ActiveInHierarchy());
     EXPECT_EQ(AAValores::panelActivo, "Panel-Escuchar");
-    EXPECT_EQ(Nodo("*/Panel-Escuchar").GetScript<ValoresPanel>().panelAnterior, &Nodo("*/Panel-Inicio"));
+    EXPECT_EQ(Nodo("*/Panel-Escuchar").GetScript<ValoresPanel>().panelAnterior, &Nodo("*/Panel-Niveles"));
     EXPECT_EQ(AAValores::nivelActual, 5);
     EXPECT_EQ(AAValores::indicesIntervalosActivos, (std::vector<std::int32_t>{6, 9, 12, 18}));
     EXPECT_FALSE(AAValores::iniciadoNuevoEntrenamiento);
@@ -114,7 +123,7 @@ TEST_F(Escena, TheQuickRouteOpensAnArmedListeningPanel) {
 }
 
 TEST_F(Escena, TheCurrentAnswerIsOutlinedAndOnlyIt) {
-    app->Tap(Nodo("*/Ir-ExamenRapido"));
+    ElegirExamen();
     app->Tap(Nodo("*/Button-Escuchar"));
     app->Tap(Nodo("*/Button-Responder"));
     auto contorno = [&](int celda) {

@@ -1,0 +1,150 @@
+// Interval selection grid: the cells bound to the record, the line and all
+// toggles with their walks, and the switch between toggles and play buttons.
+#include <stdexcept>
+#include <string>
+
+#include "core/AAUtil.h"
+#include "core/AAValores.h"
+#include "core/Acceso.h"
+#include "custom/ActivarDesactivarToggleFilasColumnas_UI.h"
+#include "custom/ActivarDesactivarToggleTodos_UI.h"
+#include "platform/UiNode.h"
+
+namespace {
+
+constexpr std::int32_t kFilasCeldas = 19;
+constexpr std::int32_t kColumnasGrid = 5;
+constexpr std::int32_t kPrimeraCelda = 7;
+constexpr std::int32_t kCeldasPorFila = 3;
+constexpr const char* kInicioFila = "InicioFila";
+constexpr const char* kInicioColumna = "InicioColumna";
+
+template <class Visitar>
+void ParaCadaCelda(plat::UiNode& padre, Visitar visitar) {
+    for (std::int32_t r = 0; r < kFilasCeldas; ++r) {
+        for (std::int32_t c = 0; c < kCeldasPorFila; ++c) {
+            visitar(acceso::HijoEn(padre, kColumnasGrid * r + kPrimeraCelda + c));
+        }
+    }
+}
+
+// The children a line or all toggle controls. A step that is not positive
+// would never leave the grid: an authoring error, not a walk.
+template <class Visitar>
+void Recorrer(plat::UiNode& padre, std::int32_t indiceReferencia, std::int32_t desplazamiento,
+              std::int32_t indiceFinCiclo, Visitar visitar) {
+    if (desplazamiento <= 0) {
+        throw std::invalid_argument(padre.Path() + ": a walk with step " + std::to_string(desplazamiento));
+    }
+    for (std::int32_t i = indiceReferencia; i < indiceFinCiclo; i += desplazamiento) {
+        if (!visitar(acceso::HijoEn(padre, i))) {
+            return;
+        }
+    }
+}
+
+bool Activo(std::int32_t indiceIntervalo) {
+    return acceso::Registro().IntervalosResultados[indiceIntervalo].Activo;
+}
+
+plat::UiNode& Grid() {
+    return acceso::Campo(AAValores::personalizarTransform, "personalizarTransform");
+}
+
+// Walks back from a cell by paso until the child with the tag: its line toggle.
+plat::UiNode& LineaDeCelda(const plat::UiNode& celda, std::int32_t paso, const char* tag) {
+    plat::UiNode& grid = Grid();
+    std::int32_t i = celda.SiblingIndex();
+    while (acceso::HijoEn(grid, i).Tag() != tag) {
+        i -= paso;
+    }
+    return acceso::HijoEn(grid, i);
+}
+
+void RecalcularLinea(plat::UiNode& linea) {
+    auto& script = linea.GetScript<ActivarDesactivarToggleFilasColumnas_UI>();
+    script.actualizarTodos = false;
+    script.ChequearToggleFilasColumnas();
+}
+
+}  // namespace
+
+void AAUtil::CargarElementosToggleYButton_UI(plat::UiNode& toggleAClonar, plat::UiNode& buttonAClonar,
+                                             plat::UiNode& padre) {
+    ParaCadaCelda(padre, [&](plat::UiNode& celda) {
+        toggleAClonar.CloneInto(celda).SetActive(true);
+        buttonAClonar.CloneInto(celda);
+    });
+}
+
+void AAUtil::ActivarDesactivarToggle_UI(std::int32_t indiceIntervalo, plat::Toggle& toggleActivar) {
+    toggleActivar.SetIsOn(Activo(indiceIntervalo));
+}
+
+void AAUtil::ActivarDesactivarCombinacionIntervalo(std::int32_t indiceIntervalo, const plat::Toggle& toggleActivar) {
+    acceso::Registro().IntervalosResultados[indiceIntervalo].Activo = toggleActivar.IsOn();
+}
+
+void AAUtil::ActivarDesactivarToggleFilasColumnas_UI(std::int32_t indiceReferencia, std::int32_t desplazamiento,
+                                                     plat::Toggle& toggleActivar, plat::UiNode& padre,
+                                                     std::int32_t indiceFinCiclo) {
+    // Read once: the cascade below may flip this toggle while the walk runs.
+    const bool valor = toggleActivar.IsOn();
+    Recorrer(padre, indiceReferencia, desplazamiento, indiceFinCiclo, [&](plat::UiNode& celda) {
+        acceso::HijoEn(celda, 0).Get<plat::Toggle>().SetIsOn(valor);
+        return true;
+    });
+}
+
+void AAUtil::ActivarDesactivarToggleTodos_UI(std::int32_t indiceReferencia, std::int32_t desplazamiento,
+                                             plat::Toggle& toggleActivar, plat::UiNode& padre,
+                                             std::int32_t indiceFinCiclo) {
+    const bool valor = toggleActivar.IsOn();
+    Recorrer(padre, indiceReferencia, desplazamiento, indiceFinCiclo, [&](plat::UiNode& linea) {
+        linea.Get<plat::Toggle>().SetIsOn(valor);
+        return true;
+    });
+}
+
+void AAUtil::ChequearToggleFilasColumnas_UI(std::int32_t indiceReferencia, std::int32_t desplazamiento,
+                                            plat::Toggle& toggleActivar, plat::UiNode& padre,
+                                            std::int32_t indiceFinCiclo) {
+    bool todos = true;
+    Recorrer(padre, indiceReferencia, desplazamiento, indiceFinCiclo, [&](plat::UiNode& celda) {
+        todos = Activo(acceso::IndiceDeNombre(celda));
+        return todos;
+    });
+    toggleActivar.SetIsOn(todos);
+}
+
+void AAUtil::ChequearToggleTodos_UI(plat::Toggle& toggleActivar) {
+    bool todos = true;
+    for (const IntervaloResultado& r : acceso::Registro().IntervalosResultados) {
+        if (!r.Activo) {
+            todos = false;
+            break;
+        }
+    }
+    toggleActivar.SetIsOn(todos);
+}
+
+void AAUtil::ChequearFilas_UI(plat::UiNode& padre) {
+    RecalcularLinea(LineaDeCelda(padre, 1, kInicioFila));
+}
+
+void AAUtil::ChequearColumnas_UI(plat::UiNode& padre) {
+    RecalcularLinea(LineaDeCelda(padre, kColumnasGrid, kInicioColumna));
+}
+
+void AAUtil::ChequearTodos_UI(std::int32_t indiceToggleTodos) {
+    auto& script = acceso::HijoEn(Grid(), indiceToggleTodos).GetScript<::ActivarDesactivarToggleTodos_UI>();
+    script.actualizarTodos = false;
+    script.ChequearToggleTodos();
+}
+
+void AAUtil::ActivarDesactivarVistaToggleOButton_UI(plat::UiNode& padre, bool activar) {
+    ParaCadaCelda(padre, [&](plat::UiNode& celda) {
+        acceso::HijoEn(celda, 0).SetActive(!activar);
+        acceso::HijoEn(celda, 1).SetActive(activar);
+    });
+}

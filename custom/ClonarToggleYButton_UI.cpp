@@ -1,0 +1,11 @@
+#include "custom/ClonarToggleYButton_UI.h"
+
+#include "core/AAValores.h"
+#include "core/Acceso.h"
+#include "platform/UiNode.h"
+
+void ClonarToggleYButton_UI::Start() {
+    acceso::Herramienta().CargarElementosToggleYButton_UI(acceso::Campo(toggleClonar, "toggleClonar"),
+                                                          acceso::Campo(buttonClonar, "buttonClonar"), Node());
+    AAValores::personalizarTransform = &Node();
+}

@@ -1,0 +1,135 @@
+// Results views: the totals over the levels, the list of intervals and the grid of counts.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "core/AAUtil.h"
+#include "core/Acceso.h"
+#include "platform/UiNode.h"
+
+namespace {
+
+// Grid rows 1 to 19 hold the interval cells in columns 2, 3 and 4.
+constexpr std::int32_t kFilasCeldas = 19;
+constexpr std::int32_t kColumnasGrid = 5;
+constexpr std::int32_t kPrimeraCelda = 7;
+constexpr std::int32_t kCeldasPorFila = 3;
+
+// Counters come from a file that may hold anything: the sum is taken wide and
+// held at the ends of the 32-bit range instead of wrapping.
+std::int32_t Saturar(std::int64_t suma) {
+    constexpr std::int64_t maximo = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t minimo = std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(suma > maximo ? maximo : (suma < minimo ? minimo : suma));
+}
+
+template <class Campo>
+std::int32_t SumaNiveles(Campo campo) {
+    std::int64_t suma = 0;
+    for (const NivelResultado& nivel : acceso::Registro().NivelesResultados) {
+        suma += campo(nivel);
+    }
+    return Saturar(suma);
+}
+
+template <class Visitar>
+void ParaCadaCelda(plat::UiNode& padre, Visitar visitar) {
+    for (std::int32_t r = 0; r < kFilasCeldas; ++r) {
+        for (std::int32_t c = 0; c < kCeldasPorFila; ++c) {
+            visitar(acceso::HijoEn(padre, kColumnasGrid * r + kPrimeraCelda + c));
+        }
+    }
+}
+
+}  // namespace
+
+std::int32_t AAUtil::DevolverTotalEjerciciosBien() {
+    return SumaNiveles([](const NivelResultado& n) { return n.EjerciciosBien; });
+}
+
+std::int32_t AAUtil::DevolverTotalEjerciciosMal() {
+    return SumaNiveles([](const NivelResultado& n) { return n.EjerciciosMal; });
+}
+
+void AAUtil::CargarResultadosACTIVOSIntervalos_UI(plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
+                                                  plat::UiNode& textResultadoMal, plat::UiNode& padre) {
+    const std::int32_t n = acceso::Registro().IntervalosResultados.Count();
+    for (std::int32_t i = 0; i < n; ++i) {
+        plat::UiNode& fila = acceso::HijoEn(padre, i + 1);
+        if (acceso::Registro().IntervalosResultados[i].Activo) {
+            const bool vacia = fila.ChildCount() == 0;
+            if (vacia) {
+                ClonarTextoResultadACTIVO_UI(textIdIntervalo, textResultadoBien, textResultadoMal, fila);
+            }
+            CargarTextoResultadoIDINTERVALO_UI(i, fila.Child(0));
+            CargarTextoResultadoBIEN_UI(i, fila.Child(1));
+            CargarTextoResultadoMAL_UI(i, fila.Child(2));
+            if (vacia) {
+                fila.SetActive(true);
+            }
+        } else {
+            // Destroyed at once, so the row counts as empty for the next redraw.
+            if (fila.ChildCount() > 0) {
+                fila.Child(2).Destroy();
+                fila.Child(1).Destroy();
+                fila.Child(0).Destroy();
+            }
+            fila.SetActive(false);
+        }
+    }
+}
+
+void AAUtil::CargarResultadosTODOSIntervalos_UI(plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
+                                                plat::UiNode& textResultadoMal, plat::UiNode& padre) {
+    const std::int32_t n = acceso::Registro().IntervalosResultados.Count();
+    for (std::int32_t i = 0; i < n; ++i) {
+        plat::UiNode& fila = acceso::HijoEn(padre, i + 1);
+        const bool vacia = fila.ChildCount() == 0;
+        if (vacia) {
+            ClonarTextoResultadACTIVO_UI(textIdIntervalo, textResultadoBien, textResultadoMal, fila);
+        }
+        CargarTextoResultadoIDINTERVALO_UI(i, fila.Child(0));
+        CargarTextoResultadoBIEN_UI(i, fila.Child(1));
+        CargarTextoResultadoMAL_UI(i, fila.Child(2));
+        if (vacia) {
+            fila.SetActive(true);
+        }
+    }
+}
+
+void AAUtil::ClonarTextoResultadACTIVO_UI(plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
+                                          plat::UiNode& textResultadoMal, plat::UiNode& hijoI) {
+    for (const plat::UiNode* plantilla : {&textIdIntervalo, &textResultadoBien, &textResultadoMal}) {
+        plantilla->CloneInto(hijoI).SetActive(true);
+    }
+}
+
+void AAUtil::CargarTextoResultadoIDINTERVALO_UI(std::int32_t indiceIntervalo, plat::UiNode& textIdIntervalo) {
+    CambiarTextoATexto_UI(textIdIntervalo, acceso::IdDeIntervalo(indiceIntervalo));
+}
+
+void AAUtil::CargarTextoResultadoBIEN_UI(std::int32_t indiceIntervalo, plat::UiNode& textResultado) {
+    CambiarTextoATexto_UI(textResultado,
+                          std::to_string(acceso::Registro().IntervalosResultados[indiceIntervalo].EjerciciosBien));
+}
+
+void AAUtil::CargarTextoResultadoMAL_UI(std::int32_t indiceIntervalo, plat::UiNode& textResultado) {
+    CambiarTextoATexto_UI(textResultado,
+                          std::to_string(acceso::Registro().IntervalosResultados[indiceIntervalo].EjerciciosMal));
+}
+
+void AAUtil::CargarTextoResultadoTODOS_UI(plat::UiNode& textResultados, plat::UiNode& padre) {
+    ParaCadaCelda(padre, [&](plat::UiNode& celda) { textResultados.CloneInto(celda).SetActive(true); });
+}
+
+void AAUtil::CargarResultadosTODOSPorIntervalos_UI(plat::UiNode& padre) {
+    ParaCadaCelda(padre, [&](plat::UiNode& celda) {
+        const std::int32_t k = acceso::IndiceDeNombre(celda);
+        CargarTextoResultado_UI(k, acceso::HijoEn(celda, 0).Get<plat::TextLabel>());
+    });
+}
+
+void AAUtil::CargarTextoResultado_UI(std::int32_t indiceIntervalo, plat::TextLabel& textResultado) {
+    const IntervaloResultado& r = acceso::Registro().IntervalosResultados[indiceIntervalo];
+    textResultado.text = std::to_string(r.EjerciciosBien) + " - " + std::to_string(r.EjerciciosMal);
+}

@@ -1,0 +1,112 @@
+#include "scene/PanelNiveles.h"
+
+#include "core/Textos.h"
+#include "levels/ActivarNivel.h"
+#include "levels/ClonarElemento_UI.h"
+#include "scene/Theme.h"
+#include "screens/ValoresPanel.h"
+
+namespace scene {
+namespace {
+
+// 40 buttons in 8 rows of 5 fit the screen below the totals without scrolling.
+constexpr int kColumnas = 5;
+constexpr plat::Vec2 kBoton{180, 150};
+constexpr float kEspacioX = 21;
+constexpr float kEspacioY = 16;
+constexpr float kRejillaArriba = 560;
+constexpr float kRejillaAlto = 8 * kBoton.y + 7 * kEspacioY;
+constexpr float kCuenta = 30;
+
+plat::UiNode& BuildCuentaBoton(plat::UiNode& boton, const std::string& nombre, float x, const plat::Color& color) {
+    plat::UiNode& cuenta = Theme::MakeLabel(boton, nombre, "0", TextStyle::Caption);
+    cuenta.rect = plat::RectTransform::At(x, 1, 70, 44, 0, -30);
+    auto& label = cuenta.Get<plat::TextLabel>();
+    label.fontSize = kCuenta;
+    label.color = color;
+    label.bold = true;
+    label.wrap = false;
+    return cuenta;
+}
+
+// Child 0 the number, child 2 the right count, child 3 the wrong count; the
+// rest is decoration.
+plat::UiNode& BuildPlantilla(SceneContext& ctx, plat::UiNode& holder) {
+    plat::UiNode& boton = Theme::MakeButton(holder, "Button-Nivel", "", ButtonStyle::Cell);
+    boton.rect.sizeDelta = kBoton;
+    plat::UiNode& numero = boton.Child(0);
+    numero.rect = plat::RectTransform::TopBand(10, 80, Theme::kTight);
+    Theme::StyleLabel(numero.Get<plat::TextLabel>(), TextStyle::Heading);
+
+    plat::UiNode& linea = Theme::MakeImage(boton, "Separador", Theme::kLine);
+    linea.rect = plat::RectTransform::TopBand(96, 2, 2 * Theme::kTight);
+    BuildCuentaBoton(boton, "Cuenta-Bien", 0.34F, Theme::kRight);
+    BuildCuentaBoton(boton, "Cuenta-Mal", 0.80F, Theme::kWrong);
+    // Each count carries its sign, so right and wrong read apart without colour.
+    BuildCuentaBoton(boton, "Signo-Bien", 0.12F, Theme::kRight).Get<plat::TextLabel>().text = "\u2713";
+    BuildCuentaBoton(boton, "Signo-Mal", 0.58F, Theme::kWrong).Get<plat::TextLabel>().text = "\u2717";
+
+    auto& nivel = boton.AddScript<ActivarNivel>();
+    nivel.panelMostrar = &ctx.Node(paneles::kEscuchar);
+    nivel.mensajeEntrenamiento = &ctx.Node("Texto-Mensaje");
+    nivel.buttonEscucharTest = &ctx.Node("Button-Escuchar");
+    nivel.buttonResponderTest = &ctx.Node("Button-Responder");
+    nivel.nivelActivo = &ctx.Node("Texto-Nivel");
+    return boton;
+}
+
+plat::TextLabel& BuildTotal(SceneContext& ctx, plat::UiNode& fila, float x, int etiqueta, const std::string& nombre,
+                            const plat::Color& color) {
+    plat::UiNode& caption = Theme::MakeLabel(fila, nombre + "Etiqueta", "", TextStyle::Caption);
+    caption.rect = plat::RectTransform::At(x, 0, 460, 50, 0, 25);
+    ctx.Fixed(etiqueta, caption);
+    plat::UiNode& total = Theme::MakeLabel(fila, nombre, "0", TextStyle::Title);
+    total.rect = plat::RectTransform::At(x, 0, 460, 80, 0, 95);
+    total.Get<plat::TextLabel>().color = color;
+    return total.Get<plat::TextLabel>();
+}
+
+}  // namespace
+
+void BuildPanelNiveles(SceneContext& ctx) {
+    plat::UiNode& panel = Theme::MakePanel(*ctx.root, paneles::kNiveles);
+    panel.AddScript<ValoresPanel>();
+    panel.SetActive(false);
+    ctx.Register(paneles::kNiveles, panel);
+
+    plat::UiNode& titulo = Theme::MakeLabel(panel, "Texto-Titulo", "", TextStyle::Title);
+    titulo.rect = plat::RectTransform::TopBand(196, 100, Theme::kMargin);
+    ctx.Fixed(texto::kTituloNiveles, titulo);
+
+    plat::UiNode& ayuda = Theme::MakeLabel(panel, "Texto-Ayuda", "", TextStyle::Muted);
+    ayuda.rect = plat::RectTransform::TopBand(300, 84, Theme::kMargin);
+    ctx.Fixed(texto::kAyudaNiveles, ayuda);
+
+    plat::UiNode& totales = Theme::MakeCard(panel, "Totales");
+    totales.rect = plat::RectTransform::TopBand(400, 140, Theme::kMargin);
+    plat::TextLabel& bien = BuildTotal(ctx, totales, 0.25F, texto::kNivelesTotalBien, "Texto-TotalBien", Theme::kRight);
+    plat::TextLabel& mal = BuildTotal(ctx, totales, 0.75F, texto::kNivelesTotalMal, "Texto-TotalMal", Theme::kWrong);
+
+    plat::UiNode& holder = panel.AddChild("Plantillas");
+    holder.SetActive(false);
+    plat::UiNode& plantilla = BuildPlantilla(ctx, holder);
+
+    // The level container holds only the level buttons; the panel is two levels up.
+    plat::UiNode& marco = panel.AddChild("Marco-Niveles");
+    marco.rect = plat::RectTransform::TopBand(kRejillaArriba, kRejillaAlto, Theme::kMargin);
+    plat::UiNode& grid = marco.AddChild("Grid-Niveles");
+    grid.rect = plat::RectTransform::Stretch();
+    auto& layout = grid.Add<plat::GridLayout>();
+    layout.columns = kColumnas;
+    layout.cellSize = kBoton;
+    layout.spacing = {kEspacioX, kEspacioY};
+    auto& niveles = grid.AddScript<ClonarElemento_UI>();
+    niveles.elementoAClonar = &plantilla;
+    niveles.textoTotalBien = &bien;
+    niveles.textoTotalMal = &mal;
+    niveles.nivelActivoColor = Theme::kAccentSoft;
+    niveles.nivelNoActivoColor = Theme::kSurface;
+    ctx.Register("Grid-Niveles", grid);
+}
+
+}  // namespace scene

@@ -1,0 +1,244 @@
+#include "scene/PanelPersonalizar.h"
+
+#include <string>
+
+#include "core/Textos.h"
+#include "custom/ActivarDesactivarToggleFilasColumnas_UI.h"
+#include "custom/ActivarDesactivarToggleTodos_UI.h"
+#include "custom/ActivarDesactivarToggle_UI.h"
+#include "custom/ActivarDesactivarVistaToggleOButton_UI.h"
+#include "custom/ClonarToggleYButton_UI.h"
+#include "custom/SalvarConfiguracionEntrenamiento.h"
+#include "custom/SliderTiempo_UI.h"
+#include "custom/SliderVecesRepetir_UI.h"
+#include "exam/GestionarRutinasPanelPersonalizar.h"
+#include "exam/ReproducirIntervalo_UI.h"
+#include "scene/Theme.h"
+#include "screens/MostrarOcultarPanel.h"
+#include "screens/ValoresPanel.h"
+
+namespace scene {
+namespace {
+
+// The grid: 20 rows of 5. Column 0 holds the all toggle and the row toggles,
+// column 1 the row captions, columns 2 to 4 the cells. Cells are a little wider
+// than a checkbox so it sits in the middle; the gap between columns carries the
+// wider captions.
+constexpr int kColumnas = 5;
+constexpr int kFilas = 20;
+constexpr plat::Vec2 kCelda{112, 96};
+constexpr plat::Vec2 kEspacio{88, 12};
+constexpr float kAnchoCaption = kCelda.x + kEspacio.x;
+
+constexpr float kVistaArriba = 306;
+constexpr float kCabeceraArriba = 396;
+constexpr float kGridArriba = 486;
+constexpr float kGridAlto = 920;
+constexpr float kOpcionesArriba = 1420;
+constexpr float kOpcionesAlto = 452;
+
+constexpr const char* kInicioFila = "InicioFila";
+constexpr const char* kInicioColumna = "InicioColumna";
+
+plat::GridLayout& Rejilla(plat::UiNode& node) {
+    auto& layout = node.Add<plat::GridLayout>();
+    layout.columns = kColumnas;
+    layout.cellSize = kCelda;
+    layout.spacing = kEspacio;
+    return layout;
+}
+
+// A caption centred on its grid cell, wider than the cell.
+plat::UiNode& Caption(plat::UiNode& celda, const std::string& nombre, const std::string& texto, TextStyle estilo) {
+    plat::UiNode& label = Theme::MakeLabel(celda, nombre, texto, estilo);
+    label.rect = plat::RectTransform::At(0.5F, 0.5F, kAnchoCaption, kCelda.y);
+    return label;
+}
+
+struct Plantillas {
+    plat::UiNode* toggle = nullptr;
+    plat::UiNode* reproducir = nullptr;
+};
+
+Plantillas BuildPlantillas(plat::UiNode& panel, plat::UiNode& rutinas) {
+    plat::UiNode& holder = panel.AddChild("Plantillas");
+    holder.SetActive(false);
+    Plantillas p;
+    p.toggle = &Theme::MakeToggle(holder, "Toggle-Celda");
+    p.toggle->rect = plat::RectTransform::At(0, 0.5F, kCelda.y, kCelda.y, kCelda.y / 2, 0);
+    p.toggle->AddScript<ActivarDesactivarToggle_UI>();
+    // Hidden in every cell until the view toggle shows the play buttons.
+    p.reproducir = &Theme::MakeButton(holder, "Button-Reproducir", "\u25B6", ButtonStyle::Cell);
+    p.reproducir->rect = plat::RectTransform::At(0.5F, 0.5F, kCelda.x, kCelda.y - 8);
+    p.reproducir->Child(0).Get<plat::TextLabel>().color = Theme::kPrimary;
+    p.reproducir->AddScript<ReproducirIntervalo_UI>().objetoRutinasPP = &rutinas;
+    p.reproducir->SetActive(false);
+    return p;
+}
+
+// Line toggles fill with the accent, so they read apart from the cells they switch.
+void MarcarLinea(plat::UiNode& toggle) {
+    auto& t = toggle.Get<plat::Toggle>();
+    t.onColor = Theme::kAccent;
+    t.offColor = Theme::kAccentSoft;
+}
+
+// The line toggles: a row toggle switches the three cells of its row, a column
+// toggle the 19 cells of its column, the all toggle the three column toggles.
+plat::UiNode& LineaToggle(plat::UiNode& grid, const std::string& nombre, const char* tag, int referencia,
+                          int desplazamiento, int fin) {
+    plat::UiNode& node = Theme::MakeToggle(grid, nombre);
+    MarcarLinea(node);
+    node.SetTag(tag);
+    auto& s = node.AddScript<ActivarDesactivarToggleFilasColumnas_UI>();
+    s.indiceReferencia = referencia;
+    s.desplazamiento = desplazamiento;
+    s.indiceFinCiclo = fin;
+    return node;
+}
+
+void BuildFilaCero(SceneContext& ctx, plat::UiNode& grid) {
+    plat::UiNode& todos = Theme::MakeToggle(grid, "Toggle-Todos");
+    MarcarLinea(todos);
+    auto& s = todos.AddScript<ActivarDesactivarToggleTodos_UI>();
+    s.indiceReferencia = 2;
+    s.desplazamiento = 1;
+    s.indiceFinCiclo = kColumnas;
+    plat::UiNode& celda = grid.AddChild("Celda-Todos");
+    ctx.Fixed(texto::kTodosIntervalos, Caption(celda, "Texto-Todos", "", TextStyle::Button));
+    for (int c = 2; c < kColumnas; ++c) {
+        LineaToggle(grid, "Toggle-Columna-" + std::to_string(c - 1), kInicioColumna, kColumnas + c, kColumnas,
+                    kColumnas * kFilas);
+    }
+}
+
+void BuildFilas(plat::UiNode& grid) {
+    for (int r = 1; r < kFilas; ++r) {
+        const int inicio = kColumnas * r;
+        LineaToggle(grid, "Toggle-Fila-" + std::to_string(r), kInicioFila, inicio + 2, 1, inicio + kColumnas);
+        plat::UiNode& celda = grid.AddChild("Celda-Fila-" + std::to_string(r));
+        Caption(celda, "Texto-Fila", kTamanosIntervalo[r - 1], TextStyle::Button);
+        for (int c = 0; c < 3; ++c) {
+            grid.AddChild(std::to_string(3 * (r - 1) + c));
+        }
+    }
+}
+
+void BuildCabecera(SceneContext& ctx, plat::UiNode& panel) {
+    // The same columns as the grid, so each caption stands over its column.
+    plat::UiNode& cabecera = panel.AddChild("Cabecera-Intervalos");
+    cabecera.rect = plat::RectTransform::TopBand(kCabeceraArriba, kCelda.y, Theme::kMargin);
+    Rejilla(cabecera);
+    cabecera.AddChild("Vacia-0");
+    cabecera.AddChild("Vacia-1");
+    for (const Columna& columna : kColumnasCelda) {
+        plat::UiNode& celda = cabecera.AddChild(std::string("Columna-") + columna.nombre);
+        plat::UiNode& caption = Caption(celda, columna.nombre, "", TextStyle::Caption);
+        caption.rect = plat::RectTransform::At(0.5F, 0, kAnchoCaption, 44, 0, 22);
+        caption.Get<plat::TextLabel>().fontSize = kCaptionColumna;
+        caption.Get<plat::TextLabel>().color = Theme::kInkSoft;
+        ctx.Fixed(columna.texto, caption);
+        ctx.Register(columna.nombre, caption);
+        plat::UiNode& flecha = Caption(celda, "Flecha", columna.flecha, TextStyle::Button);
+        flecha.rect = plat::RectTransform::At(0.5F, 1, kAnchoCaption, 48, 0, -26);
+        flecha.Get<plat::TextLabel>().color = Theme::kPrimary;
+    }
+}
+
+plat::UiNode& BuildGrid(SceneContext& ctx, plat::UiNode& panel, const Plantillas& p) {
+    plat::UiNode& marco = panel.AddChild("Marco-Intervalos");
+    marco.rect = plat::RectTransform::TopBand(kGridArriba, kGridAlto, Theme::kMargin);
+    plat::UiNode& scroll = marco.AddChild("Scroll-Intervalos");
+    scroll.rect = plat::RectTransform::Stretch();
+    scroll.Add<plat::ScrollView>();
+    scroll.Add<plat::Image>().color = Theme::kClear;
+    plat::UiNode& grid = scroll.AddChild("Grid-Intervalos");
+    grid.rect = plat::RectTransform::TopBand(0, 0);
+    auto& layout = Rejilla(grid);
+    layout.fitHeight = true;
+    layout.padding = {0, Theme::kTight, 0, Theme::kSection};
+    BuildFilaCero(ctx, grid);
+    BuildFilas(grid);
+    auto& clonar = grid.AddScript<ClonarToggleYButton_UI>();
+    clonar.toggleClonar = p.toggle;
+    clonar.buttonClonar = p.reproducir;
+    ctx.Register("Grid-Intervalos", grid);
+    return grid;
+}
+
+void BuildVista(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& grid) {
+    // The caption is a fixed label: any text here makes room for it and is replaced at start.
+    plat::UiNode& vista = Theme::MakeToggle(panel, "Toggle-Vista", " ", plat::ToggleStyle::Switch);
+    vista.rect = plat::RectTransform::TopBand(kVistaArriba, Theme::kSwitchHeight, Theme::kMargin);
+    ctx.Fixed(texto::kVistaEscuchar, vista.Child(0));
+    vista.AddScript<ActivarDesactivarVistaToggleOButton_UI>().padre = &grid;
+}
+
+plat::UiNode& BuildEtiqueta(plat::UiNode& opciones, const std::string& nombre, float y) {
+    plat::UiNode& label = Theme::MakeLabel(opciones, nombre, "", TextStyle::Body);
+    label.rect = plat::RectTransform::TopBand(y, 56);
+    label.Get<plat::TextLabel>().fontSize = 38;
+    return label;
+}
+
+void BuildOpciones(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& rutinas) {
+    // Two levels below the panel: the save button finds the panel it leaves by walking up.
+    plat::UiNode& opciones = panel.AddChild("Opciones");
+    opciones.rect = plat::RectTransform::TopBand(kOpcionesArriba, kOpcionesAlto, Theme::kMargin);
+
+    plat::UiNode& etiquetaRepeticiones = BuildEtiqueta(opciones, "Texto-Repeticiones", 0);
+    plat::UiNode& repeticiones = Theme::MakeSlider(opciones, "Slider-Repeticiones", 1, 10, true);
+    repeticiones.rect = plat::RectTransform::TopBand(58, Theme::kSliderHeight, Theme::kMargin);
+    plat::UiNode& etiquetaTiempo = BuildEtiqueta(opciones, "Texto-Tiempo", 144);
+    plat::UiNode& tiempo = Theme::MakeSlider(opciones, "Slider-Tiempo", 1, 30, true);
+    tiempo.rect = plat::RectTransform::TopBand(202, Theme::kSliderHeight, Theme::kMargin);
+
+    tiempo.AddScript<SliderTiempo_UI>().tiempo = &etiquetaTiempo;
+    auto& s = repeticiones.AddScript<SliderVecesRepetir_UI>();
+    s.vecesRepetir = &etiquetaRepeticiones;
+    s.sliderTiempo = &tiempo;
+
+    plat::UiNode& guardar = Theme::MakeButton(opciones, "Button-Guardar", "", ButtonStyle::Primary);
+    guardar.rect = plat::RectTransform::At(0.5F, 1, 760, Theme::kButtonHeight, 0, -Theme::kButtonHeight / 2);
+    ctx.Fixed(texto::kGuardarOpciones, guardar.Child(0));
+    auto& salvar = guardar.AddScript<SalvarConfiguracionEntrenamiento>();
+    salvar.vecesRepetir = &repeticiones.Get<plat::Slider>();
+    salvar.tiempo = &tiempo.Get<plat::Slider>();
+    salvar.glgResponder = &ctx.Node("Grid-Respuestas");
+    salvar.objetoRutinasPP = &rutinas;
+    salvar.panelMostrar = &ctx.Node(paneles::kNiveles);
+    salvar.objetoNotificacion = &ctx.Node("Notificacion");
+    ctx.Register("Button-Guardar", guardar);
+}
+
+}  // namespace
+
+void BuildPanelPersonalizar(SceneContext& ctx) {
+    plat::UiNode& panel = Theme::MakePanel(*ctx.root, paneles::kPersonalizar);
+    panel.AddScript<ValoresPanel>();
+    panel.SetActive(false);
+    ctx.Register(paneles::kPersonalizar, panel);
+
+    plat::UiNode& titulo = Theme::MakeLabel(panel, "Texto-Titulo", "", TextStyle::Title);
+    titulo.rect = plat::RectTransform::TopBand(196, 100, Theme::kMargin);
+    ctx.Fixed(texto::kTituloPersonalizar, titulo);
+
+    // The previews play on this node's routine manager, so saving or leaving stops them.
+    plat::UiNode& rutinas = panel.AddChild("Rutinas-Personalizar");
+    rutinas.rect = plat::RectTransform::At(0, 0, 0, 0);
+    rutinas.AddScript<GestionarRutinasPanelPersonalizar>().notas = &ctx.Node("Notas");
+    ctx.Register("Rutinas-Personalizar", rutinas);
+
+    const Plantillas plantillas = BuildPlantillas(panel, rutinas);
+    BuildCabecera(ctx, panel);
+    plat::UiNode& grid = BuildGrid(ctx, panel, plantillas);
+    BuildVista(ctx, panel, grid);
+    BuildOpciones(ctx, panel, rutinas);
+
+    // The home panel's way into training.
+    plat::UiNode& ir = Theme::MakeButton(ctx.Node("Inicio-Botones"), "Ir-Personalizar", "", ButtonStyle::Accent);
+    ctx.Fixed(texto::kIrPersonalizar, ir.Child(0));
+    ir.AddScript<MostrarOcultarPanel>().panelMostrar = &panel;
+}
+
+}  // namespace scene
