@@ -25,6 +25,10 @@ bool AudioSink::IsPlaying(int player) const {
 }
 
 void AudioSink::Record(const char* kind, const std::string& clip) {
+    ++count_;
+    if (events_.size() == kHistory) {
+        events_.pop_front();
+    }
     events_.push_back(Event{Time::Now(), kind, clip});
     if (log_) {
         log_->Write(Time::Now(), kind, clip);

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/AudioDevice.h"
 #include "platform/AudioLog.h"
 
 namespace plat {
 
-// The headless audio device: sounds nothing, records every note event with the
-// app's time. A clip counts as playing for clipSeconds after it started.
+// The headless audio device: sounds nothing, writes every note event to the
+// audio log (if any) as it happens and keeps only the most recent events, so a
+// long run does not grow. A clip counts as playing for clipSeconds after it started.
 class AudioSink : public AudioDevice {
 public:
     struct Event {
@@ -20,6 +22,8 @@ public:
         std::string clip;
         bool operator==(const Event&) const = default;
     };
+    // Events kept for inspection; older ones are only in the log.
+    static constexpr std::size_t kHistory = 1024;
 
     explicit AudioSink(double clipSeconds = 4.0) : clipSeconds_(clipSeconds) {}
     void SetLog(std::unique_ptr<AudioLog> log) { log_ = std::move(log); }
@@ -28,8 +32,14 @@ public:
     void Stop(int player) override;
     [[nodiscard]] bool IsPlaying(int player) const override;
 
-    [[nodiscard]] const std::vector<Event>& Events() const { return events_; }
-    void Clear() { events_.clear(); }
+    // The last kHistory events, oldest first.
+    [[nodiscard]] const std::deque<Event>& Events() const { return events_; }
+    // Every event since the start (or the last Clear), including those no longer kept.
+    [[nodiscard]] std::uint64_t Count() const { return count_; }
+    void Clear() {
+        events_.clear();
+        count_ = 0;
+    }
 
 private:
     struct Voice {
@@ -40,7 +50,8 @@ private:
 
     double clipSeconds_;
     std::map<int, Voice> voices_;
-    std::vector<Event> events_;
+    std::deque<Event> events_;
+    std::uint64_t count_ = 0;
     std::unique_ptr<AudioLog> log_;
 };
 

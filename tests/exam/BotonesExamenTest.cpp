@@ -55,7 +55,7 @@ TEST_F(Botones, OneListenAllowedThenTheLimit) {
     EXPECT_EQ(AAValores::intervalosExamen.size(), 3U);
     EXPECT_TRUE(a.responder->ActiveSelf());
     app->Seconds(10);
-    const std::size_t oidas = app->Audio().Events().size();
+    const std::uint64_t oidas = app->Audio().Count();
     EXPECT_EQ(oidas, 6U);
 
     Pulsar(*a.escuchar);
@@ -64,7 +64,7 @@ TEST_F(Botones, OneListenAllowedThenTheLimit) {
     EXPECT_FALSE(a.escuchar->ActiveSelf());
     EXPECT_EQ(Escuchar().contadorRepeticiones, 0);
     app->Seconds(10);
-    EXPECT_EQ(app->Audio().Events().size(), oidas) << "the limit press plays nothing";
+    EXPECT_EQ(app->Audio().Count(), oidas) << "the limit press plays nothing";
 }
 
 TEST_F(Botones, ReplaysCountUpToTheAllowedListens) {

@@ -103,12 +103,12 @@ TEST_F(Respuesta, RespondStopsThePlaybackAndOpensTheAnswerPanel) {
     Pulsar(*a.escuchar);
     app->Frames(30);
     ASSERT_TRUE(a.responder->ActiveInHierarchy());
-    const std::size_t oidas = app->Audio().Events().size();
+    const std::uint64_t oidas = app->Audio().Count();
     const std::string contador = Texto(a.contador);
 
     Pulsar(*a.responder);
     app->Frames(600);
-    EXPECT_EQ(app->Audio().Events().size(), oidas) << "the sequence stopped";
+    EXPECT_EQ(app->Audio().Count(), oidas) << "the sequence stopped";
     EXPECT_EQ(Texto(a.contador), contador);
     EXPECT_TRUE(a.panelEntrenar->ActiveSelf());
     EXPECT_FALSE(a.panelEscuchar->ActiveSelf());
