@@ -177,9 +177,9 @@ int RunWindowed(const Options& o) {
         dataDir = *o.dataDir;
     }
     plat::sdl::SdlServices services(TextDir(), dataDir);
-    plat::sdl::SdlAudio audio(NotesDir());
-    // Every sample in memory before the first frame, so no tap waits for a file.
-    audio.PreloadAll();
+    // The sound device and the samples come after the first frame, on a thread of
+    // their own: a missing device or a cold disk never holds up the window.
+    plat::sdl::SdlAudio audio(NotesDir(), plat::sdl::SdlAudio::kDefaultChunk, plat::sdl::SdlAudio::Opening::Later);
     audio.SetLog(AudioLogFor(o));
     const Backend backend(o, services, audio);
 
@@ -190,6 +190,7 @@ int RunWindowed(const Options& o) {
     window.imagesDir = ImagesDir();
     window.background = Theme::kBackground;
     window.bars = Theme::kBars;
+    window.afterFirstFrame = [&audio] { audio.OpenInBackground(); };
     return plat::sdl::RunWindow(app, services, window);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/App.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -75,6 +77,21 @@ void App::Frame(double now) {
     RunRoutines();
     LayoutNow();
     events_.EndFrame();
+}
+
+double App::NextWake() const {
+    if (Time::AnimatingUntil() >= Time::Now()) {
+        return Time::Now();
+    }
+    std::vector<ScriptRef> scripts;
+    CollectActive(*root_, scripts);
+    double wake = std::numeric_limits<double>::infinity();
+    for (const ScriptRef& ref : scripts) {
+        if (StillActive(ref) && ref.script->RunningRoutines() > 0) {
+            wake = std::min(wake, ref.script->NextWake());
+        }
+    }
+    return wake;
 }
 
 void App::LayoutNow() {

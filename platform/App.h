@@ -27,6 +27,9 @@ public:
     // One frame at the given time of the app's clock.
     void Frame(double now);
     [[nodiscard]] std::uint64_t FrameCount() const { return frame_; }
+    // When the next frame has work without any input: the earliest routine
+    // deadline, or the next frame while a fade runs. Infinity when nothing waits.
+    [[nodiscard]] double NextWake() const;
     void LayoutNow();
 
     // The running app (the one most recently constructed and not destroyed).

@@ -5,7 +5,7 @@ namespace {
 
 class SilentDevice : public AudioDevice {
 public:
-    void Play(int /*player*/, const std::string& /*clip*/) override {}
+    void Play(int /*player*/, const std::string& /*clip*/, double /*at*/) override {}
     void Stop(int /*player*/) override {}
     [[nodiscard]] bool IsPlaying(int /*player*/) const override { return false; }
 };

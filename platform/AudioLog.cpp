@@ -1,7 +1,9 @@
 #include "platform/AudioLog.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "platform/AudioDevice.h"
 #include "platform/Errors.h"
 
 namespace plat {
@@ -12,11 +14,16 @@ AudioLog::AudioLog(const std::string& path) : out_(path, std::ios::trunc) {
     }
 }
 
-void AudioLog::Write(double seconds, const char* event, const std::string& clip) {
+void AudioLog::Write(double seconds, const char* event, const std::string& clip, std::int64_t sample) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%.3f", seconds);
-    out_ << stamp << ' ' << event << ' ' << clip << '\n';
+    // Written as it happens, so nothing is kept and a crash loses nothing.
+    out_ << stamp << ' ' << event << ' ' << clip << ' ' << sample << '\n';
     out_.flush();
+}
+
+std::int64_t AudioLog::SampleAt(double seconds) {
+    return std::llround(seconds * kSampleRate);
 }
 
 }  // namespace plat

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 
 namespace plat {
 
-// One line per note event, "<seconds> play <clip>" / "<seconds> stop <clip>",
-// seconds of the app's clock with millisecond digits.
+// One line per note event, "<seconds> play <clip> <sample>" / "<seconds> stop
+// <clip> <sample>": seconds of the app's clock with millisecond digits, and the
+// sample of the output stream where the event takes effect.
 class AudioLog {
 public:
     explicit AudioLog(const std::string& path);
-    void Write(double seconds, const char* event, const std::string& clip);
+    void Write(double seconds, const char* event, const std::string& clip, std::int64_t sample);
+    // The sample of a time on the app's clock where the stream starts with the clock.
+    static std::int64_t SampleAt(double seconds);
 
 private:
     std::ofstream out_;

@@ -1,6 +1,7 @@
 #include "platform/AudioPlayer.h"
 
 #include "platform/AudioDevice.h"
+#include "platform/Routine.h"
 
 namespace plat {
 namespace {
@@ -15,7 +16,7 @@ AudioPlayer::AudioPlayer(const AudioPlayer& other) : Widget(other), clip(other.c
 AudioPlayer::~AudioPlayer() = default;
 
 void AudioPlayer::Play() const {
-    Audio().Play(id_, clip);
+    Audio().Play(id_, clip, Time::Timeline());
 }
 void AudioPlayer::Stop() const {
     Audio().Stop(id_);

@@ -12,6 +12,7 @@ void RawImage::CrossFadeAlpha(float alpha, float duration, bool /*ignoreTimeScal
     toAlpha_ = alpha;
     fadeStart_ = Time::Unscaled();
     fadeDuration_ = duration;
+    Time::AnimateUntil(fadeStart_ + std::max(0.0F, duration));
     fading_ = true;
 }
 

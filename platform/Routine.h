@@ -8,12 +8,15 @@ namespace plat {
 
 // A resumable task on a script, as a C++20 coroutine. `co_await WaitSeconds{s}`
 // ends a step; the frame loop resumes it in the first later frame at which the
-// time has passed (a wait of 0 resumes at the next frame).
+// time has passed (a wait of 0 resumes at the next frame). A wait counts from the
+// deadline the step was due at, not from the frame that ran it late, so a chain
+// of waits never drifts.
 class Routine {
 public:
     struct promise_type {
         double wake = 0;
         std::uint64_t frame = 0;
+        bool waited = false;
         std::exception_ptr error;
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -35,6 +38,8 @@ public:
     [[nodiscard]] bool Done() const { return !h_ || h_.done(); }
     // Due at this frame: suspended in an earlier frame and its time has come.
     [[nodiscard]] bool Due(double now, std::uint64_t frame) const;
+    // When the suspended routine is due; the first step is due at once.
+    [[nodiscard]] double Wake() const;
     // Runs the next step; rethrows what the step threw.
     void Resume();
 
@@ -52,10 +57,22 @@ struct WaitSeconds {
 // The frame loop's clock: seconds since the app started, and the frame number.
 class Time {
 public:
+    // A step due longer ago than this (a stalled or hidden window) starts its
+    // timeline afresh from the frame instead of rushing through the backlog.
+    static constexpr double kMaxCatchUp = 0.25;
+
     static double Now();
     static double Unscaled();
     static std::uint64_t Frame();
+    // Sets the frame's time; the timeline follows it.
     static void Set(double now, std::uint64_t frame);
+    // Where on the timeline the running code is: inside a resumed routine step the
+    // deadline it was due at, otherwise the frame's time. Notes are placed there.
+    static double Timeline();
+    static void SetTimeline(double time);
+    // Something on screen moves until then (a fade): the loop keeps drawing frames.
+    static void AnimateUntil(double time);
+    static double AnimatingUntil();
 };
 
 }  // namespace plat

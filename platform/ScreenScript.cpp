@@ -1,5 +1,7 @@
 #include "platform/ScreenScript.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/Guard.h"
@@ -31,6 +33,16 @@ std::size_t ScreenScript::RunningRoutines() const {
         }
     }
     return n;
+}
+
+double ScreenScript::NextWake() const {
+    double wake = std::numeric_limits<double>::infinity();
+    for (const auto& e : routines_) {
+        if (e.id >= stoppedBelow_ && !e.routine.Done()) {
+            wake = std::min(wake, e.routine.Wake());
+        }
+    }
+    return wake;
 }
 
 void ScreenScript::RunStep(Entry& entry) {

@@ -35,6 +35,8 @@ public:
     // Ends every routine at once (notes already sounding ring on).
     void StopAllRoutines();
     [[nodiscard]] std::size_t RunningRoutines() const;
+    // The earliest time one of its running routines is due (infinity when none runs).
+    [[nodiscard]] double NextWake() const;
 
     // Framework side.
     void Bind(UiNode* node) { node_ = node; }

@@ -4,9 +4,9 @@
 
 namespace plat {
 
-void AudioSink::Play(int player, const std::string& clip) {
-    voices_[player] = Voice{clip, Time::Now()};
-    Record("play", clip);
+void AudioSink::Play(int player, const std::string& clip, double at) {
+    voices_[player] = Voice{clip, at};
+    Record(at, "play", clip);
 }
 
 void AudioSink::Stop(int player) {
@@ -16,7 +16,7 @@ void AudioSink::Stop(int player) {
     }
     const std::string clip = it->second.clip;
     voices_.erase(it);
-    Record("stop", clip);
+    Record(Time::Timeline(), "stop", clip);
 }
 
 bool AudioSink::IsPlaying(int player) const {
@@ -24,14 +24,14 @@ bool AudioSink::IsPlaying(int player) const {
     return it != voices_.end() && Time::Now() - it->second.start < clipSeconds_;
 }
 
-void AudioSink::Record(const char* kind, const std::string& clip) {
+void AudioSink::Record(double time, const char* kind, const std::string& clip) {
     ++count_;
     if (events_.size() == kHistory) {
         events_.pop_front();
     }
-    events_.push_back(Event{Time::Now(), kind, clip});
+    events_.push_back(Event{time, kind, clip});
     if (log_) {
-        log_->Write(Time::Now(), kind, clip);
+        log_->Write(time, kind, clip, AudioLog::SampleAt(time));
     }
 }
 

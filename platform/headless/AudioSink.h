@@ -13,7 +13,8 @@ namespace plat {
 
 // The headless audio device: sounds nothing, writes every note event to the
 // audio log (if any) as it happens and keeps only the most recent events, so a
-// long run does not grow. A clip counts as playing for clipSeconds after it started.
+// long run does not grow. An event carries its time on the app's clock (the
+// timeline); a clip counts as playing for clipSeconds after it started.
 class AudioSink : public AudioDevice {
 public:
     struct Event {
@@ -28,7 +29,7 @@ public:
     explicit AudioSink(double clipSeconds = 4.0) : clipSeconds_(clipSeconds) {}
     void SetLog(std::unique_ptr<AudioLog> log) { log_ = std::move(log); }
 
-    void Play(int player, const std::string& clip) override;
+    void Play(int player, const std::string& clip, double at) override;
     void Stop(int player) override;
     [[nodiscard]] bool IsPlaying(int player) const override;
 
@@ -46,7 +47,7 @@ private:
         std::string clip;
         double start;
     };
-    void Record(const char* kind, const std::string& clip);
+    void Record(double time, const char* kind, const std::string& clip);
 
     double clipSeconds_;
     std::map<int, Voice> voices_;

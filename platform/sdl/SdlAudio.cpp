@@ -1,153 +1,271 @@
 #include "platform/sdl/SdlAudio.h"
 
-#include <SDL.h>
-
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/TextResources.h"
+#include "platform/sdl/AppClock.h"
 
 namespace plat::sdl {
 namespace {
 
-constexpr int kInitialChannels = 128;
-// A stopped or restarted voice fades out over this long instead of cutting off with a click.
-constexpr int kStopFadeMs = 8;
+// Holds the device's lock (the mixing thread's) for one change of the voices.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        if (device_ != 0) {
+            SDL_LockAudioDevice(device_);
+        }
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+    ~DeviceLock() {
+        if (device_ != 0) {
+            SDL_UnlockAudioDevice(device_);
+        }
+    }
+
+private:
+    SDL_AudioDeviceID device_;
+};
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path notesDir, int chunkSize)
+SdlAudio::SdlAudio(std::filesystem::path notesDir, int chunkSize, Opening when)
     : notesDir_(std::move(notesDir)), chunkSize_(chunkSize) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("no sound device: ") + SDL_GetError());
-        return;
+    if (when == Opening::Now) {
+        Open();
     }
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, chunkSize_) != 0) {
-        Log::Error(std::string("no sound device: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    open_ = true;
-    ownerOf_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) {
+    WaitReady();
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+    }
+    if (subsystem_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool SdlAudio::Open() {
+    WaitReady();
+    return OpenDevice();
+}
+
+bool SdlAudio::OpenDevice() {
+    if (device_ != 0) {
+        return true;
+    }
+    if (!subsystem_) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::Error(std::string("no sound device: ") + SDL_GetError());
+            return false;
+        }
+        subsystem_ = true;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kChannels;
+    want.samples = static_cast<Uint16>(chunkSize_);
+    want.callback = &SdlAudio::Callback;
+    want.userdata = this;
+    SDL_AudioSpec got{};
+    // SDL converts if the device wants another format; the buffer size is ours.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    if (device_ == 0) {
+        Log::Error(std::string("no sound device: ") + SDL_GetError());
+        return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SdlAudio::OpenInBackground() {
+    WaitReady();
+    if (device_ != 0) {
         return;
     }
-    Mix_HaltChannel(-1);
-    for (auto& [clip, chunk] : chunks_) {
-        if (chunk != nullptr) {
-            Mix_FreeChunk(chunk);
+    // The subsystem is started here, on the thread that owns SDL; only the slow
+    // part (the device and the files) goes to the other thread.
+    if (!subsystem_) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::Error(std::string("no sound device: ") + SDL_GetError());
+            return;
         }
+        subsystem_ = true;
     }
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    opening_ = std::thread([this] {
+        if (OpenDevice()) {
+            LoadAll();
+        }
+    });
+}
+
+void SdlAudio::WaitReady() const {
+    if (opening_.joinable()) {
+        opening_.join();
+    }
+}
+
+bool SdlAudio::IsOpen() const {
+    WaitReady();
+    return device_ != 0;
+}
+
+void SdlAudio::Callback(void* self, Uint8* stream, int len) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    const double now = AppClock::Seconds();
+    const int frames = len / static_cast<int>(sizeof(std::int16_t)) / kChannels;
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    const std::int64_t first = audio.mixer_.Position();
+    audio.clock_.Buffer(first, now);
+    audio.mixer_.Mix(out, frames, kChannels);
+    if (audio.probe_ != nullptr) {
+        audio.probe_(audio.probeUser_, out, frames, first, now);
+    }
+}
+
+void SdlAudio::SetProbe(Probe probe, void* user) {
+    WaitReady();
+    const DeviceLock lock(device_);
+    probe_ = probe;
+    probeUser_ = user;
 }
 
 void SdlAudio::PreloadAll() {
+    WaitReady();
+    LoadAll();
+}
+
+void SdlAudio::LoadAll() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(notesDir_, ec)) {
         const auto& path = entry.path();
         if (entry.is_regular_file(ec) && path.extension() == ".wav") {
-            Chunk(path.stem().string());
+            Clip(path.stem().string());
         }
     }
 }
 
-Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
-    if (const auto it = chunks_.find(clip); it != chunks_.end()) {
-        return it->second;
-    }
-    Mix_Chunk* chunk = nullptr;
-    if (!open_) {
+std::unique_ptr<VoiceMixer::Clip> SdlAudio::Load(const std::filesystem::path& path) const {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    if (SDL_LoadWAV(path.string().c_str(), &spec, &data, &bytes) == nullptr) {
+        Log::Error("cannot load note sample " + path.string() + ": " + SDL_GetError());
         return nullptr;
     }
-    if (TextResources::IsPlainName(clip)) {
-        const std::filesystem::path path = notesDir_ / (clip + ".wav");
-        chunk = Mix_LoadWAV(path.string().c_str());
-        if (chunk == nullptr) {
-            Log::Error("cannot load note sample " + path.string() + ": " + Mix_GetError());
+    // Kept as mono 16-bit at the stream's rate, whatever the file holds.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kRate) < 0) {
+        Log::Error("cannot convert note sample " + path.string() + ": " + SDL_GetError());
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
+    auto clip = std::make_unique<VoiceMixer::Clip>();
+    if (cvt.needed == 0) {
+        clip->assign(reinterpret_cast<const std::int16_t*>(data),
+                     reinterpret_cast<const std::int16_t*>(data) + bytes / sizeof(std::int16_t));
+    } else {
+        std::vector<Uint8> work(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult));
+        std::copy(data, data + bytes, work.begin());
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            Log::Error("cannot convert note sample " + path.string() + ": " + SDL_GetError());
+            SDL_FreeWAV(data);
+            return nullptr;
         }
+        const auto* s = reinterpret_cast<const std::int16_t*>(work.data());
+        clip->assign(s, s + cvt.len_cvt / static_cast<int>(sizeof(std::int16_t)));
+    }
+    SDL_FreeWAV(data);
+    return clip;
+}
+
+const VoiceMixer::Clip* SdlAudio::Clip(const std::string& clip) {
+    if (const auto it = clips_.find(clip); it != clips_.end()) {
+        return it->second.get();
+    }
+    if (device_ == 0) {
+        return nullptr;
+    }
+    std::unique_ptr<VoiceMixer::Clip> loaded;
+    if (TextResources::IsPlainName(clip)) {
+        loaded = Load(notesDir_ / (clip + ".wav"));
     } else {
         Log::Error("no note sample named \"" + clip + "\"");
     }
     // A clip that failed stays silent without asking the disk again.
-    chunks_[clip] = chunk;
-    return chunk;
+    const VoiceMixer::Clip* result = loaded.get();
+    clips_[clip] = std::move(loaded);
+    return result;
 }
 
-int SdlAudio::ChannelOf(int player) const {
-    const auto it = channelOf_.find(player);
-    if (it == channelOf_.end() || ownerOf_[static_cast<std::size_t>(it->second)] != player) {
-        return -1;
-    }
-    return it->second;
+std::size_t SdlAudio::LoadedClips() const {
+    WaitReady();
+    return clips_.size();
 }
 
-int SdlAudio::FreeChannel() {
-    for (std::size_t c = 0; c < ownerOf_.size(); ++c) {
-        if (ownerOf_[c] == 0 && Mix_Playing(static_cast<int>(c)) == 0) {
-            return static_cast<int>(c);
-        }
-    }
-    const auto first = static_cast<int>(ownerOf_.size());
-    ownerOf_.resize(static_cast<std::size_t>(Mix_AllocateChannels(first * 2)), 0);
-    return static_cast<int>(ownerOf_.size()) > first ? first : -1;
-}
-
-void SdlAudio::Release(int player) {
-    const int channel = ChannelOf(player);
-    if (channel >= 0) {
-        Mix_FadeOutChannel(channel, kStopFadeMs);
-        ownerOf_[static_cast<std::size_t>(channel)] = 0;
-    }
-    channelOf_.erase(player);
-}
-
-void SdlAudio::Play(int player, const std::string& clip) {
+void SdlAudio::Play(int player, const std::string& clip, double at) {
+    WaitReady();
     voices_[player] = clip;
+    const VoiceMixer::Clip* samples = Clip(clip);
+    std::int64_t sample = AudioLog::SampleAt(at);
+    if (device_ != 0) {
+        const DeviceLock lock(device_);
+        sample = clock_.SampleFor(at, AppClock::Seconds(), mixer_.Idle(), mixer_.Position());
+        mixer_.Start(player, samples, sample);
+    }
     if (log_) {
-        log_->Write(Time::Now(), "play", clip);
+        log_->Write(at, "play", clip, sample);
     }
-    Mix_Chunk* chunk = Chunk(clip);
-    if (chunk == nullptr) {
-        return;
-    }
-    // A restart fades the old sound out on its channel and starts afresh on another.
-    Release(player);
-    const int channel = FreeChannel();
-    if (channel < 0 || Mix_PlayChannel(channel, chunk, 0) < 0) {
-        return;
-    }
-    ownerOf_[static_cast<std::size_t>(channel)] = player;
-    channelOf_[player] = channel;
 }
 
 void SdlAudio::Stop(int player) {
+    WaitReady();
     const auto it = voices_.find(player);
     if (it == voices_.end()) {
         return;
     }
+    std::int64_t sample = AudioLog::SampleAt(Time::Timeline());
+    if (device_ != 0) {
+        const DeviceLock lock(device_);
+        mixer_.Release(player);
+        sample = mixer_.Position();
+    }
     if (log_) {
-        log_->Write(Time::Now(), "stop", it->second);
+        log_->Write(Time::Timeline(), "stop", it->second, sample);
     }
     voices_.erase(it);
-    Release(player);
 }
 
 bool SdlAudio::IsPlaying(int player) const {
-    const int channel = ChannelOf(player);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    WaitReady();
+    if (device_ == 0) {
+        return false;
+    }
+    const DeviceLock lock(device_);
+    return mixer_.Sounding(player);
 }
 
 int SdlAudio::Voices() const {
-    int n = 0;
-    for (const auto& [player, channel] : channelOf_) {
-        if (IsPlaying(player)) {
-            ++n;
-        }
-    }
-    return n;
+    WaitReady();
+    const DeviceLock lock(device_);
+    return mixer_.Voices();
+}
+
+std::int64_t SdlAudio::LateStarts() const {
+    WaitReady();
+    const DeviceLock lock(device_);
+    return mixer_.LateStarts();
+}
+
+std::int64_t SdlAudio::WorstLateness() const {
+    WaitReady();
+    const DeviceLock lock(device_);
+    return mixer_.WorstLateness();
 }
 
 }  // namespace plat::sdl

@@ -1,60 +1,92 @@
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
+#include <thread>
 
 #include "platform/AudioDevice.h"
 #include "platform/AudioLog.h"
+#include "platform/sdl/StreamClock.h"
+#include "platform/sdl/VoiceMixer.h"
 
 namespace plat::sdl {
 
-// Note players through SDL2_mixer: each clip is <notesDir>/<clip>.wav, loaded
-// once; each player sounds on a mixer channel of its own while it plays, so many
-// notes sound at once. Without a sound device the players stay silent (and say
-// they are not playing); the log still lists every note event.
+// Note players on an SDL audio device with a mixer of our own: each clip is
+// <notesDir>/<clip>.wav, loaded once as mono; each note starts at the sample of
+// its time on the app's clock, a fixed look-ahead after it. Without a sound
+// device the players stay silent (and say they are not playing); the log still
+// lists every note event.
 class SdlAudio : public AudioDevice {
 public:
-    // Frames per mixer buffer: small for a short tap-to-sound delay, large enough to keep the device fed.
-    static constexpr int kDefaultChunk = 256;
-    static constexpr int kRate = 44100;
+    // Frames per device buffer (about 2.9 ms), and how long after its time a
+    // note sounds: enough for a frame that wakes a little late, short enough
+    // that a tap is heard at once. Chosen by measurement (bench/README.md).
+    static constexpr int kDefaultChunk = 128;
+    static constexpr double kLookAhead = 0.007;
+    static constexpr int kRate = kSampleRate;
+    enum class Opening { Now, Later };
 
-    explicit SdlAudio(std::filesystem::path notesDir, int chunkSize = kDefaultChunk);
+    // With Opening::Later nothing is opened until Open() or OpenInBackground().
+    explicit SdlAudio(std::filesystem::path notesDir, int chunkSize = kDefaultChunk, Opening when = Opening::Now);
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
-    [[nodiscard]] bool IsOpen() const { return open_; }
+    // Opens the device; false when there is none.
+    bool Open();
+    // Opens the device and loads every sample on a thread of its own, so that a
+    // missing or slow device never holds up the window. Any later call waits for it.
+    void OpenInBackground();
+
+    [[nodiscard]] bool IsOpen() const;
     [[nodiscard]] int ChunkSize() const { return chunkSize_; }
     void SetLog(std::unique_ptr<AudioLog> log) { log_ = std::move(log); }
     // Loads every sample of the notes folder now, so the first tap on a note does not wait for its file.
     void PreloadAll();
 
-    void Play(int player, const std::string& clip) override;
+    void Play(int player, const std::string& clip, double at) override;
     void Stop(int player) override;
     [[nodiscard]] bool IsPlaying(int player) const override;
 
     // Players sounding now.
     [[nodiscard]] int Voices() const;
-    [[nodiscard]] std::size_t LoadedClips() const { return chunks_.size(); }
+    [[nodiscard]] std::size_t LoadedClips() const;
+    // Notes that reached the mixer after their sample, and the worst by how many samples.
+    [[nodiscard]] std::int64_t LateStarts() const;
+    [[nodiscard]] std::int64_t WorstLateness() const;
+
+    // Sees every buffer handed to the device (interleaved, ChannelCount() channels)
+    // with the stream sample of its first frame and the app time it was asked for.
+    using Probe = void (*)(void* user, const std::int16_t* frames, int count, std::int64_t first, double askedAt);
+    void SetProbe(Probe probe, void* user);
+    static constexpr int kChannels = 2;
 
 private:
-    Mix_Chunk* Chunk(const std::string& clip);
-    int FreeChannel();
-    // The channel the player sounds on, or -1.
-    [[nodiscard]] int ChannelOf(int player) const;
-    void Release(int player);
+    static void Callback(void* self, Uint8* stream, int len);
+    void WaitReady() const;
+    bool OpenDevice();
+    void LoadAll();
+    const VoiceMixer::Clip* Clip(const std::string& clip);
+    std::unique_ptr<VoiceMixer::Clip> Load(const std::filesystem::path& path) const;
 
     std::filesystem::path notesDir_;
     int chunkSize_;
-    bool open_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;
-    std::map<int, int> channelOf_;
-    std::vector<int> ownerOf_;
+    SDL_AudioDeviceID device_ = 0;
+    bool subsystem_ = false;
+    mutable std::thread opening_;
+    std::map<std::string, std::unique_ptr<VoiceMixer::Clip>> clips_;
     // Players started and not stopped since, with their clip: what a stop event names.
     std::map<int, std::string> voices_;
+    // Shared with the device's thread: only under the device lock.
+    VoiceMixer mixer_;
+    StreamClock clock_{kRate, kLookAhead};
+    Probe probe_ = nullptr;
+    void* probeUser_ = nullptr;
     std::unique_ptr<AudioLog> log_;
 };
 

@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "platform/App.h"
 #include "platform/Log.h"
+#include "platform/Routine.h"
+#include "platform/sdl/AppClock.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlServices.h"
@@ -14,7 +18,10 @@
 namespace plat::sdl {
 namespace {
 
-constexpr Uint32 kFallbackFrameMs = 16;
+// While something moves the loop draws at about the display's rate.
+constexpr double kAnimationFrame = 1.0 / 60.0;
+// Nothing to wait for: the loop still looks at its clock now and then.
+constexpr int kLongestSleepMs = 1000;
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -23,17 +30,16 @@ struct RendererDeleter {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
+// The software renderer into the window's own surface: on a desktop without a
+// GPU the GL renderer is a software rasteriser too, and creating it re-creates
+// the window and loads a compiler (see bench/README.md). SDL_RENDER_DRIVER
+// in the environment still picks another.
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0U);
+    const Uint32 flags = vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0U;
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) {
         return r;
     }
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
-bool HasVsync(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 // Clears the services' hold on the screen however the loop ends.
@@ -45,6 +51,116 @@ struct ScreenLease {
     ~ScreenLease() { services.SetScreen(nullptr); }
 };
 
+// When the app next has work without input. A routine due at once (a wait of 0)
+// or a fade in progress gets the next frame at about the display's rate.
+double NextFrameAt(const App& app) {
+    const double wake = app.NextWake();
+    return wake <= Time::Now() ? Time::Now() + kAnimationFrame : wake;
+}
+
+int SleepMs(double until, double now) {
+    if (!std::isfinite(until)) {
+        return kLongestSleepMs;
+    }
+    // Rounded up: waking a moment early would only spin the loop once more.
+    return static_cast<int>(std::clamp(std::ceil((until - now) * 1000), 0.0, double{kLongestSleepMs}));
+}
+
+bool NeedsFrame(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_WINDOWEVENT:
+            return e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                   e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED;
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+        case SDL_KEYDOWN:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_USEREVENT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+class Loop {
+public:
+    Loop(App& app, SdlServices& services, SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
+        : app_(app),
+          services_(services),
+          window_(window),
+          renderer_(renderer),
+          options_(options),
+          drawer_(renderer, options.imagesDir) {
+        drawer_.SetBackground(options.background, options.bars);
+    }
+
+    void Run() {
+        Frame();
+        if (options_.afterFirstFrame) {
+            options_.afterFirstFrame();
+        }
+        while (!services_.QuitRequested() && !Done()) {
+            SDL_Event e;
+            bool work = false;
+            if (SDL_WaitEventTimeout(&e, SleepMs(NextFrameAt(app_), AppClock::Seconds())) != 0) {
+                work = Handle(e);
+                // Everything already queued goes into the same frame.
+                while (SDL_PollEvent(&e) != 0) {
+                    work = Handle(e) || work;
+                }
+            }
+            if (services_.QuitRequested()) {
+                break;
+            }
+            if (work || NextFrameAt(app_) <= AppClock::Seconds()) {
+                Frame();
+            }
+        }
+    }
+
+private:
+    bool Handle(const SDL_Event& e) {
+        input_.Handle(e, app_.Events(), services_);
+        return NeedsFrame(e);
+    }
+
+    [[nodiscard]] bool Done() const { return options_.maxFrames != 0 && frames_ >= options_.maxFrames; }
+
+    void Frame() {
+        int ww = 0;
+        int wh = 0;
+        int ow = 0;
+        int oh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        input_.SetScreen(Letterbox::Fit(ow, oh), ww, wh, ow, oh);
+        app_.Frame(AppClock::Seconds());
+        ++frames_;
+        const bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        if (!hidden) {
+            drawer_.Draw(app_.Root(), ow, oh);
+            const PixelRect& f = drawer_.Box().Frame();
+            services_.CaptureRequested(SDL_Rect{f.x, f.y, f.w, f.h});
+            SDL_RenderPresent(renderer_);
+        }
+    }
+
+    App& app_;
+    SdlServices& services_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    const WindowOptions& options_;
+    SdlRenderer drawer_;
+    SdlInput input_;
+    std::uint64_t frames_ = 0;
+};
+
 }  // namespace
 
 int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
@@ -53,6 +169,9 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    AppClock::Seconds();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("no window: ") + SDL_GetError());
         return 1;
@@ -76,49 +195,8 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
             Log::Error(std::string("no window: ") + SDL_GetError());
             result = 1;
         } else {
-            const bool vsync = HasVsync(renderer.get());
-            SdlRenderer drawer(renderer.get(), options.imagesDir);
-            drawer.SetBackground(options.background, options.bars);
             const ScreenLease lease(services, renderer.get());
-            SdlInput input;
-            const Uint64 start = SDL_GetPerformanceCounter();
-            const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-            std::uint64_t frames = 0;
-            while (!services.QuitRequested()) {
-                const Uint32 frameStart = SDL_GetTicks();
-                int ww = 0;
-                int wh = 0;
-                int ow = 0;
-                int oh = 0;
-                SDL_GetWindowSize(window.get(), &ww, &wh);
-                SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
-                input.SetScreen(Letterbox::Fit(ow, oh), ww, wh, ow, oh);
-                SDL_Event e;
-                while (SDL_PollEvent(&e) != 0) {
-                    input.Handle(e, app.Events(), services);
-                }
-                if (services.QuitRequested()) {
-                    break;
-                }
-                app.Frame(static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency);
-                const bool hidden =
-                    (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-                if (!hidden) {
-                    drawer.Draw(app.Root(), ow, oh);
-                    const PixelRect& f = drawer.Box().Frame();
-                    services.CaptureRequested(SDL_Rect{f.x, f.y, f.w, f.h});
-                    SDL_RenderPresent(renderer.get());
-                }
-                if (!vsync || hidden) {
-                    const Uint32 spent = SDL_GetTicks() - frameStart;
-                    if (spent < kFallbackFrameMs) {
-                        SDL_Delay(kFallbackFrameMs - spent);
-                    }
-                }
-                if (options.maxFrames != 0 && ++frames >= options.maxFrames) {
-                    break;
-                }
-            }
+            Loop(app, services, window.get(), renderer.get(), options).Run();
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

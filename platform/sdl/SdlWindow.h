@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/Geometry.h"
@@ -22,15 +23,19 @@ struct WindowOptions {
     std::filesystem::path imagesDir;
     Color background{1, 1, 1, 1};
     Color bars{0.07F, 0.08F, 0.09F, 1};
-    bool vsync = true;
+    bool vsync = false;
     // Ends the loop after this many frames; 0 runs until the app quits.
     std::uint64_t maxFrames = 0;
+    // Runs once the first frame is on screen: work that must not delay it.
+    std::function<void()> afterFirstFrame;
 };
 
 // Opens the window and runs the app's frames in it until the app quits or the
-// window is closed: SDL events to the event system, one frame on the app's clock
-// (seconds since the loop began), the tree drawn and presented once per display
-// refresh. Returns 0, or 1 when no window could be opened.
+// window is closed. A frame runs on the app's clock (AppClock) only when there
+// is something to do: input, which is handled as soon as it arrives; a routine
+// deadline; a fade in progress; the window shown again or resized. Each frame is
+// drawn and presented; in between the loop sleeps. Returns 0, or 1 when no
+// window could be opened.
 int RunWindow(App& app, SdlServices& services, const WindowOptions& options = {});
 
 }  // namespace plat::sdl

@@ -116,3 +116,62 @@ TEST_F(RoutineFixture, AThrowingStepIsLoggedAndEndsOnlyItsRoutine) {
 }
 
 }  // namespace
+
+// Frames that come late (a busy machine, a slow draw) do not push the later
+// deadlines back: each step sees the deadline it was due at as its timeline.
+struct Timeline : ::testing::Test {
+    TestApp app{std::make_unique<plat::UiNode>("root")};
+    plat::UiNode& node = app.Root().AddChild("node");
+    Runner& script = node.AddScript<Runner>();
+    std::vector<double> placed;
+    std::uint64_t frame = 0;
+
+    plat::Routine Beats(int count, double gap) {
+        for (int i = 0; i < count; ++i) {
+            placed.push_back(plat::Time::Timeline());
+            co_await plat::WaitSeconds{gap};
+        }
+    }
+    void FrameAt(double t) { app.App().Frame(t); }
+};
+
+TEST_F(Timeline, WaitsCountFromTheDeadlineNotFromTheLateFrame) {
+    FrameAt(0.0);
+    script.StartRoutine(Beats(5, 0.7));
+    // Every frame that runs a step comes 3 to 15 ms after its deadline.
+    for (const double t : {0.703, 1.415, 2.105, 2.812, 3.0}) {
+        FrameAt(t);
+    }
+    ASSERT_EQ(placed.size(), 5U);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_NEAR(placed[i], 0.7 * static_cast<double>(i), 1e-9) << i;
+    }
+    EXPECT_DOUBLE_EQ(plat::Time::Timeline(), 3.0) << "outside a step the timeline is the frame's time";
+}
+
+TEST_F(Timeline, AStalledLoopStartsTheTimelineAfreshInsteadOfRushing) {
+    FrameAt(0.0);
+    script.StartRoutine(Beats(3, 1.0));
+    FrameAt(1.0);
+    FrameAt(9.0);  // the window was hidden for eight seconds
+    FrameAt(9.5);
+    FrameAt(10.0);
+    ASSERT_EQ(placed.size(), 3U);
+    EXPECT_DOUBLE_EQ(placed[2], 9.0);
+}
+
+TEST_F(Timeline, ARoutineStartedInsideAStepSharesItsTimeline) {
+    FrameAt(0.0);
+    auto inner = [this]() -> plat::Routine {
+        placed.push_back(plat::Time::Timeline());
+        co_return;
+    };
+    auto outer = [this, inner]() -> plat::Routine {
+        co_await plat::WaitSeconds{0.5};
+        script.StartRoutine(inner());
+    };
+    script.StartRoutine(outer());
+    FrameAt(0.52);
+    ASSERT_EQ(placed.size(), 1U);
+    EXPECT_DOUBLE_EQ(placed[0], 0.5);
+}

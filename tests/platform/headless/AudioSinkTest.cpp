@@ -18,7 +18,7 @@ TEST(AudioSink, KeepsRecentEventsAndLogsThemAll) {
         sink.SetLog(std::make_unique<plat::AudioLog>(path.string()));
         for (std::size_t i = 0; i < total; ++i) {
             plat::Time::Set(static_cast<double>(i), i + 1);
-            sink.Play(1, std::to_string(i));
+            sink.Play(1, std::to_string(i), static_cast<double>(i));
         }
         EXPECT_EQ(sink.Count(), total);
         ASSERT_EQ(sink.Events().size(), plat::AudioSink::kHistory);

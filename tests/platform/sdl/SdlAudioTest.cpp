@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Routine.h"
@@ -30,7 +32,7 @@ protected:
 TEST_F(SdlAudioTest, PlayerSoundsUntilStopped) {
     ASSERT_TRUE(audio.IsOpen());
     EXPECT_FALSE(audio.IsPlaying(1));
-    audio.Play(1, "60");
+    audio.Play(1, "60", 0);
     EXPECT_TRUE(audio.IsPlaying(1));
     audio.Stop(1);
     EXPECT_FALSE(audio.IsPlaying(1));
@@ -38,8 +40,8 @@ TEST_F(SdlAudioTest, PlayerSoundsUntilStopped) {
 }
 
 TEST_F(SdlAudioTest, PlayingAgainRestartsTheSameVoice) {
-    audio.Play(1, "60");
-    audio.Play(1, "60");
+    audio.Play(1, "60", 0);
+    audio.Play(1, "60", 0);
     EXPECT_TRUE(audio.IsPlaying(1));
     EXPECT_EQ(audio.Voices(), 1);
     audio.Stop(1);
@@ -48,7 +50,7 @@ TEST_F(SdlAudioTest, PlayingAgainRestartsTheSameVoice) {
 
 TEST_F(SdlAudioTest, ManyPlayersSoundAtOnce) {
     for (int player = 1; player <= 200; ++player) {
-        audio.Play(player, std::to_string(36 + player % 61));
+        audio.Play(player, std::to_string(36 + player % 61), 0);
     }
     EXPECT_EQ(audio.Voices(), 200);
     EXPECT_TRUE(audio.IsPlaying(1));
@@ -60,9 +62,9 @@ TEST_F(SdlAudioTest, ManyPlayersSoundAtOnce) {
 }
 
 TEST_F(SdlAudioTest, EachSampleIsLoadedOnce) {
-    audio.Play(1, "60");
-    audio.Play(2, "60");
-    audio.Play(3, "61");
+    audio.Play(1, "60", 0);
+    audio.Play(2, "60", 0);
+    audio.Play(3, "61", 0);
     EXPECT_EQ(audio.LoadedClips(), 2U);
     audio.PreloadAll();
     EXPECT_EQ(audio.LoadedClips(), 61U);
@@ -71,9 +73,9 @@ TEST_F(SdlAudioTest, EachSampleIsLoadedOnce) {
 // A clip that is not a note sample stays silent, is reported once, and never reaches outside the notes folder.
 TEST_F(SdlAudioTest, UnknownClipIsSilent) {
     for (const char* clip : {"200", "../notes/60", ""}) {
-        audio.Play(7, clip);
+        audio.Play(7, clip, 0);
         EXPECT_FALSE(audio.IsPlaying(7)) << clip;
-        audio.Play(7, clip);
+        audio.Play(7, clip, 0);
     }
     EXPECT_EQ(Log::Errors().size(), 3U);
 }
@@ -83,16 +85,25 @@ TEST_F(SdlAudioTest, LogListsNoteEventsWithTheAppTime) {
         std::filesystem::temp_directory_path() / ("cantrelo-audio-log-" + std::to_string(getpid()) + ".txt");
     audio.SetLog(std::make_unique<AudioLog>(path.string()));
     Time::Set(1.5, 90);
-    audio.Play(1, "64");
+    audio.Play(1, "64", 1.5);
     Time::Set(2.25, 135);
     audio.Stop(1);
     audio.Stop(1);  // not sounding any more: no event
     audio.Stop(2);
     audio.SetLog(nullptr);
     std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "1.500 play 64\n2.250 stop 64\n");
+    std::vector<std::vector<std::string>> lines;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        lines.emplace_back(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>());
+    }
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0], (std::vector<std::string>{"1.500", "play", "64", lines[0].back()}));
+    EXPECT_EQ(lines[1], (std::vector<std::string>{"2.250", "stop", "64", lines[1].back()}));
+    // The sample fields are where the events reach the output stream.
+    for (const auto& fields : lines) {
+        EXPECT_EQ(fields.back().find_first_not_of("0123456789"), std::string::npos) << fields.back();
+    }
     std::filesystem::remove(path);
     Time::Set(0, 0);
 }
@@ -131,7 +142,7 @@ TEST(SdlAudioClip, ShortClipEndsOnItsOwn) {
     }
     UseDummyDriver();
     SdlAudio audio(dir);
-    audio.Play(1, "blip");
+    audio.Play(1, "blip", 0);
     EXPECT_TRUE(audio.IsPlaying(1));
     // Ten milliseconds of sound; the dummy driver consumes it in about that time.
     for (int i = 0; i < 300 && audio.IsPlaying(1); ++i) {

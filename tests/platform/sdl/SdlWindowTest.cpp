@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/App.h"
 #include "platform/Errors.h"
@@ -17,15 +18,22 @@
 namespace plat::sdl {
 namespace {
 
-// Pushes SDL events into the queue at a given frame, as the user would act at that moment.
+// Pushes SDL events into the queue at a given frame, as the user would act at
+// that moment. Its routine asks for every frame up to then and a while after, as
+// an animation would; the loop runs no frame otherwise.
 struct Actor : Script<Actor> {
     std::uint64_t frame = 0;
+    std::uint64_t busyUntil = 20;
     std::vector<SDL_Event> events;
-    void Update() override {
-        if (App::Current()->FrameCount() == frame) {
-            for (SDL_Event e : events) {
-                SDL_PushEvent(&e);
+    void Start() override { StartRoutine(Act()); }
+    Routine Act() {
+        while (App::Current()->FrameCount() < busyUntil) {
+            if (App::Current()->FrameCount() == frame) {
+                for (SDL_Event e : events) {
+                    SDL_PushEvent(&e);
+                }
             }
+            co_await WaitSeconds{0};
         }
     }
 };
@@ -108,6 +116,33 @@ TEST_F(SdlWindowTest, ClosingTheWindowEndsTheLoop) {
     ASSERT_EQ(RunWindow(app, services, options), 0);
     EXPECT_TRUE(services.QuitRequested());
     EXPECT_EQ(app.FrameCount(), 2U);
+}
+
+// Nothing moves: the loop sleeps, waking for a routine's deadline and for input only.
+TEST_F(SdlWindowTest, AnIdleWindowRunsFramesOnlyForDeadlinesAndInput) {
+    struct Timer : Script<Timer> {
+        std::uint64_t rangAt = 0;
+        void Start() override { StartRoutine(Ring()); }
+        Routine Ring() {
+            co_await WaitSeconds{0.15};
+            rangAt = App::Current()->FrameCount();
+        }
+    };
+    Timer& timer = app.Root().AddScript<Timer>();
+    actor->busyUntil = 0;
+    options.maxFrames = 0;
+    std::thread user([] {
+        SDL_Delay(500);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    const int result = RunWindow(app, services, options);
+    user.join();
+    ASSERT_EQ(result, 0);
+    EXPECT_GT(timer.rangAt, 1U) << "the deadline gets a frame of its own";
+    // The first frame, the window being shown, the deadline: a loop at the display's rate would run 30.
+    EXPECT_LE(app.FrameCount(), 4U) << "no frame without something to do";
 }
 
 TEST_F(SdlWindowTest, NoScreenshotWithoutAWindow) {
