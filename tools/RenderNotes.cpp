@@ -1,5 +1,6 @@
 // Renders the note samples the app plays: MIDI 36 to 96 from the acoustic grand
-// piano (program 0) of a General MIDI SoundFont, one 16-bit stereo WAV per note.
+// piano (program 0) of a General MIDI SoundFont, one 16-bit mono WAV per note,
+// from its attack to where it has faded below the last bit.
 //
 //   RenderNotes OUT_DIR [SOUNDFONT]
 
@@ -43,7 +44,7 @@ struct SettingsDeleter {
     void operator()(fluid_settings_t* s) const { delete_fluid_settings(s); }
 };
 
-// Interleaved stereo frames.
+// Mono: the app plays every note from the middle, so a second channel would only double the memory.
 using Samples = std::vector<float>;
 
 std::string FindSoundFont(int argc, char** argv) {
@@ -61,7 +62,7 @@ std::string FindSoundFont(int argc, char** argv) {
 Samples Render(fluid_synth_t* synth, int note) {
     const auto hold = static_cast<std::size_t>(kHoldSeconds * kRate);
     const auto release = static_cast<std::size_t>(kReleaseSeconds * kRate);
-    Samples out((hold + release) * 2);
+    Samples out(hold + release);
     std::vector<float> left(hold + release);
     std::vector<float> right(hold + release);
     fluid_synth_noteon(synth, 0, note, kVelocity);
@@ -70,8 +71,7 @@ Samples Render(fluid_synth_t* synth, int note) {
     fluid_synth_write_float(synth, static_cast<int>(release), left.data() + hold, 0, 1, right.data() + hold, 0, 1);
     fluid_synth_all_sounds_off(synth, 0);
     for (std::size_t i = 0; i < left.size(); ++i) {
-        out[2 * i] = left[i];
-        out[2 * i + 1] = right[i];
+        out[i] = (left[i] + right[i]) / 2;
     }
     return out;
 }
@@ -91,20 +91,28 @@ void TrimLead(Samples& s) {
     while (first < s.size() && std::fabs(s[first]) < threshold) {
         ++first;
     }
-    const std::size_t frame = first / 2;
-    const std::size_t start = frame > kPreRoll ? frame - kPreRoll : 0;
-    s.erase(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(start * 2));
+    const std::size_t start = first > kPreRoll ? first - kPreRoll : 0;
+    s.erase(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
+// Drops the tail once it has faded below what 16 bits can hold after the gain:
+// it would only take memory and play silence.
+void TrimTail(Samples& s, float gain) {
+    const float threshold = 1.0F / 32767.0F / gain;
+    std::size_t end = s.size();
+    while (end > 0 && std::fabs(s[end - 1]) < threshold) {
+        --end;
+    }
+    s.resize(end);
 }
 
 // Fades the tail out so that the end of the sample makes no click.
 void FadeTail(Samples& s) {
-    const std::size_t frames = s.size() / 2;
+    const std::size_t frames = s.size();
     const auto fade = std::min(frames, static_cast<std::size_t>(kFadeSeconds * kRate));
     for (std::size_t i = 0; i < fade; ++i) {
         const float g = static_cast<float>(i) / static_cast<float>(fade);
-        const std::size_t f = frames - 1 - i;
-        s[2 * f] *= g;
-        s[2 * f + 1] *= g;
+        s[frames - 1 - i] *= g;
     }
 }
 
@@ -130,10 +138,10 @@ std::vector<char> EncodeWav(const Samples& s, float gain) {
     }
     Put32(out, 16);
     Put16(out, 1);  // PCM
-    Put16(out, 2);
+    Put16(out, 1);  // mono
     Put32(out, kRate);
-    Put32(out, kRate * 4);
-    Put16(out, 4);
+    Put32(out, kRate * 2);
+    Put16(out, 2);
     Put16(out, 16);
     for (const char c : std::string_view("data")) {
         out.push_back(c);
@@ -161,10 +169,10 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<char>& bytes
     return !ec;
 }
 
-std::vector<double> Mono(const Samples& s, std::size_t from, std::size_t count) {
+std::vector<double> Slice(const Samples& s, std::size_t from, std::size_t count) {
     std::vector<double> m(count);
-    for (std::size_t i = 0; i < count && 2 * (from + i) + 1 < s.size(); ++i) {
-        m[i] = (s[2 * (from + i)] + s[2 * (from + i) + 1]) / 2.0;
+    for (std::size_t i = 0; i < count && from + i < s.size(); ++i) {
+        m[i] = s[from + i];
     }
     return m;
 }
@@ -231,7 +239,7 @@ double DeviationCents(const Samples& s, int note) {
     const double period = kRate / expected;
     const std::size_t n = kRate / 4;
     const auto span = static_cast<std::size_t>(period * 40) + 8;
-    std::vector<double> x = Mono(s, kRate / 10, n + span);
+    std::vector<double> x = Slice(s, kRate / 10, n + span);
     LowPass(x, 1.5 * expected);
     const double wide = std::pow(2.0, 2 / 12.0);
     const double first =
@@ -318,6 +326,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(outDir, ec);
     for (int note = kFirstNote; note <= kLastNote; ++note) {
         Samples& s = notes[static_cast<std::size_t>(note - kFirstNote)];
+        TrimTail(s, gain);
         FadeTail(s);
         const std::filesystem::path path = outDir / (std::to_string(note) + ".wav");
         if (!WriteFile(path, EncodeWav(s, gain))) {

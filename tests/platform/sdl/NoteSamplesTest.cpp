@@ -128,6 +128,7 @@ TEST(NoteSamples, EveryNoteIsThere) {
         const Wav wav = Load(midi);
         EXPECT_EQ(wav.format.freq, kRate) << midi;
         EXPECT_EQ(wav.format.format, AUDIO_S16LSB) << midi;
+        EXPECT_EQ(wav.format.channels, 1) << midi << ": played from the middle, one channel is enough";
         EXPECT_GT(wav.mono.size(), static_cast<std::size_t>(2 * kRate)) << midi;
     }
 }
