@@ -71,7 +71,7 @@ BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// The window's start also loads every note sample into memory before the first frame.
+// After its first frame the window loads every note sample, on a thread of its own.
 void BM_PreloadNoteSamples(benchmark::State& state) {
     plat::Log::SetQuiet(true);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);

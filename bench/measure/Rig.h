@@ -1,0 +1,119 @@
+#pragma once
+
+// The real app in its window for the measuring programs: the shipped scene, the
+// SDL services and our mixer, driven by a routine on the main thread that
+// pushes input as SDL events, the way the window system delivers them.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/AAValores.h"
+#include "platform/App.h"
+#include "platform/AudioDevice.h"
+#include "platform/Routine.h"
+#include "platform/ScreenScript.h"
+#include "platform/UiNode.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlServices.h"
+#include "platform/sdl/SdlWindow.h"
+#include "scene/Scene.h"
+#include "scene/Theme.h"
+
+namespace bench {
+
+// The window size the rig opens (the app's default).
+constexpr int kWindowW = 540;
+constexpr int kWindowH = 960;
+
+// Where a tap on the active node of that name lands in the window, if it is shown.
+inline std::optional<SDL_Point> Where(const std::string& name) {
+    plat::UiNode* node = plat::FindActive(name);
+    if (node == nullptr) {
+        std::fprintf(stderr, "no active node %s\n", name.c_str());
+        return std::nullopt;
+    }
+    const plat::Vec2 c = node->WorldRect().Center();
+    const plat::sdl::PixelRect p = plat::sdl::Letterbox::Fit(kWindowW, kWindowH).ToPixels(plat::Rect{c.x, c.y, 0, 0});
+    return SDL_Point{p.x, p.y};
+}
+
+// A press and release there; SDL's queue takes events from any thread.
+inline void PushClick(SDL_Point at) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = at.x;
+        e.button.y = at.y;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
+}
+
+// From the main thread (a driver routine): taps the active node of that name.
+inline bool Click(const std::string& name) {
+    const auto at = Where(name);
+    if (at) {
+        PushClick(*at);
+    }
+    return at.has_value();
+}
+
+inline void PressBack() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+}
+
+// Runs a driver routine on a script of the root node.
+struct Driver : plat::Script<Driver> {
+    std::function<plat::Routine()> body;
+    void Start() override { StartRoutine(body()); }
+};
+
+class Rig {
+public:
+    Rig(const std::filesystem::path& dataDir, int chunk)
+        : services_(std::filesystem::path(CANTRELO_ASSETS_DIR) / "text", dataDir),
+          audio_(CANTRELO_NOTES_DIR, chunk, plat::sdl::SdlAudio::Opening::Later) {
+        plat::InstallServices(&services_);
+        plat::InstallAudio(&audio_);
+        AAValores::Reset();
+        app_ = std::make_unique<plat::App>(scene::BuildScene());
+        app_->Load();
+    }
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+    ~Rig() {
+        app_.reset();
+        plat::InstallAudio(nullptr);
+        plat::InstallServices(nullptr);
+    }
+
+    plat::App& App() { return *app_; }
+    plat::sdl::SdlAudio& Audio() { return audio_; }
+
+    int Run(std::function<plat::Routine()> body) {
+        app_->Root().AddScript<Driver>().body = std::move(body);
+        plat::sdl::WindowOptions window;
+        window.imagesDir = std::filesystem::path(CANTRELO_ASSETS_DIR) / "images";
+        window.background = Theme::kBackground;
+        window.bars = Theme::kBars;
+        window.afterFirstFrame = [this] { audio_.OpenInBackground(); };
+        return plat::sdl::RunWindow(*app_, services_, window);
+    }
+
+private:
+    plat::sdl::SdlServices services_;
+    plat::sdl::SdlAudio audio_;
+    std::unique_ptr<plat::App> app_;
+};
+
+}  // namespace bench

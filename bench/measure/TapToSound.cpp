@@ -1,0 +1,170 @@
+// Tap to sound: from a tap on the listen button, pushed as an SDL event while the
+// loop sleeps (as the window system delivers it), to the first non-zero sample
+// our mixer hands the sound device for it: the time the device asked for that
+// buffer plus the sample's place in it. Each round opens the quick exam, waits
+// for silence, taps Listen, and puts the home panel back (the back key has no
+// way home from the listening panel yet). The time a sample is heard is taken
+// at the device's pace: the last buffer asked for before the tap, plus the
+// stream samples from its start to the note's first one at 44100 Hz; how early
+// the driver asks for buffers (the dummy one runs ahead) does not count.
+//
+//   TapToSound [--rounds N] [--chunk FRAMES]      (SDL_AUDIODRIVER=dummy or disk)
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/measure/Rig.h"
+#include "platform/sdl/AppClock.h"
+
+namespace {
+
+using plat::sdl::AppClock;
+
+struct Listener {
+    std::atomic<bool> sounding{false};
+    std::atomic<std::int64_t> onsetSample{-1};
+    std::atomic<double> worstMix{0};
+    std::mutex lastBuffer;
+    double lastAskedAt = 0;
+    std::int64_t lastFirst = 0;
+};
+Listener listener;
+
+void Probe(void* /*user*/, const std::int16_t* frames, int count, std::int64_t first, double askedAt) {
+    int firstSound = -1;
+    for (int i = 0; i < count * plat::sdl::SdlAudio::kChannels; ++i) {
+        if (frames[i] != 0) {
+            firstSound = i / plat::sdl::SdlAudio::kChannels;
+            break;
+        }
+    }
+    if (firstSound >= 0 && !listener.sounding.load()) {
+        listener.onsetSample.store(first + firstSound);
+    }
+    {
+        const std::lock_guard<std::mutex> lock(listener.lastBuffer);
+        listener.lastAskedAt = askedAt;
+        listener.lastFirst = first;
+    }
+    listener.sounding.store(firstSound >= 0);
+    listener.worstMix.store(std::max(listener.worstMix.load(), AppClock::Seconds() - askedAt));
+}
+
+// The home panel shown again, as it is at start.
+void Home(plat::UiNode& root) {
+    std::vector<plat::UiNode*> stack{&root};
+    while (!stack.empty()) {
+        plat::UiNode* n = stack.back();
+        stack.pop_back();
+        if (n->Name() == "Panel-Inicio") {
+            n->SetActive(true);
+            return;
+        }
+        for (std::size_t i = 0; i < n->ChildCount(); ++i) {
+            stack.push_back(&n->Child(i));
+        }
+    }
+}
+
+double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<std::size_t>(
+        std::min<double>(static_cast<double>(v.size()) - 1, std::ceil(p * static_cast<double>(v.size())) - 1));
+    return v[i];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int rounds = 30;
+    int chunk = plat::sdl::SdlAudio::kDefaultChunk;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string arg = argv[i];
+        if (arg == "--rounds") {
+            rounds = std::atoi(argv[i + 1]);
+        } else if (arg == "--chunk") {
+            chunk = std::atoi(argv[i + 1]);
+        }
+    }
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto data = std::filesystem::temp_directory_path() / "cantrelo-bench-tap";
+    std::filesystem::remove_all(data);
+    bench::Rig rig(data, chunk);
+    std::vector<double> latencies;
+    std::vector<std::thread> taps;
+    std::atomic<double> tappedAt{-1};
+    double paceAt = 0;
+    std::int64_t paceFrom = 0;
+    std::mt19937 rng(7);
+    const auto body = [&]() -> plat::Routine {
+        co_await plat::WaitSeconds{0.5};
+        rig.Audio().SetProbe(&Probe, nullptr);
+        for (int r = 0; r < rounds; ++r) {
+            for (const char* panel : {"Panel-Escuchar", "Panel-Entrenar"}) {
+                if (plat::UiNode* p = plat::FindActive(panel)) {
+                    p->SetActive(false);
+                }
+            }
+            Home(rig.App().Root());
+            co_await plat::WaitSeconds{0.1};
+            bench::Click("Ir-ExamenRapido");
+            co_await plat::WaitSeconds{0.3};
+            while (listener.sounding.load()) {
+                co_await plat::WaitSeconds{0.05};
+            }
+            const auto listen = bench::Where("Button-Escuchar");
+            if (!listen) {
+                break;
+            }
+            listener.onsetSample.store(-1);
+            tappedAt.store(-1);
+            // The tap lands at a random moment of the device's buffer cycle, while the loop sleeps.
+            const auto delay = std::chrono::microseconds(20000 + static_cast<int>(rng() % 10000));
+            taps.emplace_back([delay, at = *listen, &tappedAt, &paceAt, &paceFrom] {
+                std::this_thread::sleep_for(delay);
+                {
+                    const std::lock_guard<std::mutex> lock(listener.lastBuffer);
+                    paceAt = listener.lastAskedAt;
+                    paceFrom = listener.lastFirst;
+                }
+                tappedAt.store(AppClock::Seconds());
+                bench::PushClick(at);
+            });
+            while (listener.onsetSample.load() < 0 || tappedAt.load() < 0) {
+                co_await plat::WaitSeconds{0.05};
+            }
+            taps.back().join();
+            const double heard =
+                paceAt + static_cast<double>(listener.onsetSample.load() - paceFrom) / plat::kSampleRate;
+            latencies.push_back((heard - tappedAt.load()) * 1000);
+            co_await plat::WaitSeconds{0.2};
+        }
+        plat::Svc().Quit();
+    };
+    const int result = rig.Run(body);
+    for (auto& t : taps) {
+        if (t.joinable()) {
+            t.join();
+        }
+    }
+    if (result != 0 || latencies.empty()) {
+        std::fprintf(stderr, "TapToSound: no measurement\n");
+        return 1;
+    }
+    std::printf("tap to first sample: p50 %.2f ms, p95 %.2f ms, max %.2f ms over %zu taps (buffer %d frames)\n",
+                Percentile(latencies, 0.5), Percentile(latencies, 0.95), Percentile(latencies, 1.0), latencies.size(),
+                chunk);
+    std::printf("mixing: worst %.3f ms per buffer of %.2f ms; late note starts: %lld\n",
+                listener.worstMix.load() * 1000, chunk * 1000.0 / plat::kSampleRate,
+                static_cast<long long>(rig.Audio().LateStarts()));
+    return 0;
+}
