@@ -42,6 +42,14 @@ std::vector<float> ReadRaw(const std::string& path, int channels) {
     return mono;
 }
 
+std::vector<float> Difference(const std::vector<float>& x) {
+    std::vector<float> d(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        d[i] = x[i] - (i > 0 ? x[i - 1] : 0.0F);
+    }
+    return d;
+}
+
 // The first kTemplate samples of a note file, as mono.
 std::vector<float> Attack(const std::filesystem::path& path) {
     SDL_AudioSpec spec{};
@@ -65,22 +73,21 @@ std::vector<float> Attack(const std::filesystem::path& path) {
     return out;
 }
 
-// The start in [from, to) where the recording best matches the attack.
+// The start in [from, to) where taking the attack away leaves the least: the
+// mixer adds each sample at full gain, so at the right place only the other
+// notes' ringing is left, and the same note ringing from an earlier question
+// does not match its own attack. Both signals come as first differences: the
+// hammer's transient is broadband, the other notes' ringing mostly low.
 std::size_t Match(const std::vector<float>& rec, const std::vector<float>& attack, std::size_t from, std::size_t to) {
-    double tt = 0;
-    for (const float v : attack) {
-        tt += double{v} * v;
-    }
     std::size_t best = from;
-    double bestScore = -2;
+    double bestScore = -1e300;
     for (std::size_t l = from; l < to && l + attack.size() <= rec.size(); ++l) {
-        double rt = 0;
-        double rr = 0;
+        double residual = 0;
         for (std::size_t i = 0; i < attack.size(); ++i) {
-            rt += double{rec[l + i]} * attack[i];
-            rr += double{rec[l + i]} * rec[l + i];
+            const double d = double{rec[l + i]} - attack[i];
+            residual += d * d;
         }
-        const double score = rt / std::sqrt(rr * tt + 1e-9);
+        const double score = -residual;
         if (score > bestScore) {
             bestScore = score;
             best = l;
@@ -114,7 +121,7 @@ int main(int argc, char** argv) {
             gap = std::atof(argv[++i]);
         }
     }
-    const std::vector<float> rec = ReadRaw(argv[1], channels);
+    const std::vector<float> rec = Difference(ReadRaw(argv[1], channels));
     std::vector<std::string> notes;
     std::ifstream log(argv[2]);
     for (std::string line; std::getline(log, line);) {
@@ -133,7 +140,7 @@ int main(int argc, char** argv) {
     std::map<std::string, std::vector<float>> attacks;
     for (const auto& n : notes) {
         if (!attacks.count(n)) {
-            attacks[n] = Attack(std::filesystem::path(argv[3]) / (n + ".wav"));
+            attacks[n] = Difference(Attack(std::filesystem::path(argv[3]) / (n + ".wav")));
         }
     }
     // The first note: the first sound of the recording, refined by its attack.
