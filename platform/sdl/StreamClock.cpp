@@ -19,11 +19,19 @@ double StreamClock::StreamNow(double now) const {
 
 std::int64_t StreamClock::SampleFor(double at, double now, bool idle, std::int64_t mixedTo) {
     const double fresh = StreamNow(now) + lookAhead_ * rate_ - now * rate_;
+    bool anchoring = false;
     if (!anchored_ || (idle && std::fabs(fresh - offset_) > kSlack * rate_)) {
         offset_ = fresh;
         anchored_ = true;
+        anchoring = true;
     }
     auto sample = static_cast<std::int64_t>(std::llround(at * rate_ + offset_));
+    // A buffer longer than the look-ahead may already hold the sample: the map
+    // starts after it, so that this note is on its own clock like the rest.
+    if (anchoring && sample < mixedTo) {
+        offset_ += static_cast<double>(mixedTo - sample);
+        sample = mixedTo;
+    }
     // Far behind the stream: the device's clock ran ahead of the app's, and every
     // later note would be as late; the map starts again from now.
     if (static_cast<double>(mixedTo - sample) > kResync * rate_) {

@@ -9,14 +9,14 @@ namespace {
 constexpr int kRate = 44100;
 constexpr double kLook = 0.007;
 
-// A device asking for 441-frame buffers every 10 ms of app time, starting at t0.
+// A device asking for 128-frame buffers at its pace, each at the app time it starts.
 struct Device {
     StreamClock clock{kRate, kLook};
     std::int64_t mixed = 0;
     void RunUntil(double t) {
         while (static_cast<double>(mixed) / kRate <= t) {
             clock.Buffer(mixed, static_cast<double>(mixed) / kRate);
-            mixed += 441;
+            mixed += 128;
         }
     }
 };
@@ -59,6 +59,17 @@ TEST(StreamClock, ANoteFarBehindTheStreamStartsTheMapAgain) {
     d.clock.Buffer(static_cast<std::int64_t>(2.2 * kRate), 2.0);
     const std::int64_t sample = d.clock.SampleFor(2.0, 2.0, false, static_cast<std::int64_t>(2.2 * kRate));
     EXPECT_NEAR(static_cast<double>(sample), (2.2 + kLook) * kRate, 1.0);
+}
+
+// A device buffer longer than the look-ahead already holds the first note's
+// sample: the map starts later, so the notes after it keep their distance.
+TEST(StreamClock, TheFirstNoteAfterSilenceNeverStartsLate) {
+    StreamClock clock(kRate, kLook);
+    clock.Buffer(44100, 1.0);  // the device asked for [44100, 44541) at 1.0 s
+    const std::int64_t mixedTo = 44100 + 441;
+    const std::int64_t first = clock.SampleFor(1.0005, 1.0005, true, mixedTo);
+    EXPECT_EQ(first, mixedTo);
+    EXPECT_EQ(clock.SampleFor(2.0005, 2.0005, false, 44100 * 2), first + kRate);
 }
 
 }  // namespace
