@@ -35,7 +35,7 @@ std::vector<float> ReadRaw(const std::string& path, int channels) {
     for (std::size_t f = 0; f < frames; ++f) {
         float sum = 0;
         for (int c = 0; c < channels; ++c) {
-            sum += s[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+            sum += static_cast<float>(s[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)]);
         }
         mono[f] = sum / static_cast<float>(channels);
     }
@@ -65,9 +65,9 @@ std::vector<float> Attack(const std::filesystem::path& path) {
     for (std::size_t f = 0; f < std::min(frames, kTemplate); ++f) {
         float sum = 0;
         for (int c = 0; c < spec.channels; ++c) {
-            sum += s[f * spec.channels + static_cast<std::size_t>(c)];
+            sum += static_cast<float>(s[f * spec.channels + static_cast<std::size_t>(c)]);
         }
-        out.push_back(sum / spec.channels);
+        out.push_back(sum / static_cast<float>(spec.channels));
     }
     SDL_FreeWAV(data);
     return out;
@@ -152,7 +152,9 @@ int main(int argc, char** argv) {
     const std::size_t t0 = Match(rec, attacks[notes[0]], firstSound - lead, firstSound + kRate / 10);
     std::vector<double> errors;
     for (std::size_t k = 0; k < notes.size(); ++k) {
-        const double grid = static_cast<double>(k / 2) * question + (k % 2 == 1 ? gap : 0.0);
+        const std::size_t index = k / 2;
+        const auto q = static_cast<double>(index);
+        const double grid = q * question + (k % 2 == 1 ? gap : 0.0);
         const auto expected = static_cast<double>(t0) + grid * kRate;
         const auto from = static_cast<std::size_t>(std::max(0.0, expected - kSearch * kRate));
         const auto to = static_cast<std::size_t>(expected + kSearch * kRate);

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/measure/Rig.h"
+#include "Rig.h"
+#include "exam/ExamenRapido_UI.h"
 #include "platform/AudioLog.h"
-#include "scene/RutaTemporalExamen.h"
 
 int main(int argc, char** argv) {
     int questions = 40;
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "OnsetRecord: no quick exam route\n");
         return 1;
     }
-    route->GetScript<RutaTemporalExamen>().nivel = questions;
+    route->GetScript<ExamenRapido_UI>().nivel = questions;
     const auto body = [&]() -> plat::Routine {
         co_await plat::WaitSeconds{0.5};
         bench::Click("Ir-ExamenRapido");

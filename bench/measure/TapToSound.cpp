@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/measure/Rig.h"
+#include "Rig.h"
 #include "platform/sdl/AppClock.h"
 
 namespace {

@@ -47,7 +47,7 @@ void VoiceMixer::MixVoice(Voice& v, int frames) {
     float* out = sum_.data() + offset;
     if (v.fade < 0) {
         for (std::size_t i = 0; i < n; ++i) {
-            out[i] += clip[v.pos + i];
+            out[i] += static_cast<float>(clip[v.pos + i]);
         }
         v.pos += n;
         return;
@@ -55,7 +55,7 @@ void VoiceMixer::MixVoice(Voice& v, int frames) {
     const auto faded = std::min<std::size_t>(n, static_cast<std::size_t>(v.fade));
     for (std::size_t i = 0; i < faded; ++i) {
         const float gain = static_cast<float>(v.fade - static_cast<int>(i)) / kFadeSamples;
-        out[i] += clip[v.pos + i] * gain;
+        out[i] += static_cast<float>(clip[v.pos + i]) * gain;
     }
     v.fade -= static_cast<int>(faded);
     v.pos += faded;

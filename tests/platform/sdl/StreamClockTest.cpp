@@ -31,7 +31,7 @@ TEST(StreamClock, ANoteLandsTheLookAheadAfterItsTimeAndLateFramesKeepTheGrid) {
         const double at = 1.0 + 3.0 * q;
         const double late = 0.001 * (q % 5);
         d.RunUntil(at + late);
-        EXPECT_EQ(d.clock.SampleFor(at, at + late, false, d.mixed), first + std::int64_t{3 * kRate} * q) << q;
+        EXPECT_EQ(d.clock.SampleFor(at, at + late, false, d.mixed), first + std::int64_t{3} * kRate * q) << q;
     }
 }
 
@@ -69,7 +69,7 @@ TEST(StreamClock, TheFirstNoteAfterSilenceNeverStartsLate) {
     const std::int64_t mixedTo = 44100 + 441;
     const std::int64_t first = clock.SampleFor(1.0005, 1.0005, true, mixedTo);
     EXPECT_EQ(first, mixedTo);
-    EXPECT_EQ(clock.SampleFor(2.0005, 2.0005, false, 44100 * 2), first + kRate);
+    EXPECT_EQ(clock.SampleFor(2.0005, 2.0005, false, std::int64_t{44100} * 2), first + kRate);
 }
 
 }  // namespace
