@@ -91,7 +91,7 @@ double App::NextWake() const {
             wake = std::min(wake, ref.script->NextWake());
         }
     }
-    return wake;
+    return wake - Time::Lead();
 }
 
 void App::LayoutNow() {

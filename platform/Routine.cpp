@@ -7,6 +7,7 @@ namespace {
 double now = 0;
 double timeline = 0;
 double animatingUntil = 0;
+double lead = 0;
 std::uint64_t frameNumber = 0;
 // Waits end at the first frame whose time has reached them; the slack absorbs
 // float rounding of waits such as 0.7 s computed in single precision.
@@ -35,7 +36,7 @@ bool Routine::Due(double time, std::uint64_t frame) const {
         return false;
     }
     const auto& p = h_.promise();
-    return frame > p.frame && time + kSlack >= p.wake;
+    return frame > p.frame && time + kSlack + lead >= p.wake;
 }
 
 double Routine::Wake() const {
@@ -88,6 +89,12 @@ double Time::Timeline() {
 }
 void Time::SetTimeline(double time) {
     timeline = time;
+}
+void Time::SetLead(double seconds) {
+    lead = seconds;
+}
+double Time::Lead() {
+    return lead;
 }
 void Time::AnimateUntil(double time) {
     animatingUntil = std::max(animatingUntil, time);

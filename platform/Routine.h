@@ -70,6 +70,11 @@ public:
     // deadline it was due at, otherwise the frame's time. Notes are placed there.
     static double Timeline();
     static void SetTimeline(double time);
+    // How early a step may run before its deadline. The window's loop sets a few
+    // milliseconds: a step's notes are placed by the deadline, not by when it ran,
+    // so running early only gives the sound device more time. Headless runs keep 0.
+    static void SetLead(double seconds);
+    static double Lead();
     // Something on screen moves until then (a fade): the loop keeps drawing frames.
     static void AnimateUntil(double time);
     static double AnimatingUntil();

@@ -24,10 +24,12 @@ namespace plat::sdl {
 class SdlAudio : public AudioDevice {
 public:
     // Frames per device buffer (about 2.9 ms), and how long after its time a
-    // note sounds: enough for a frame that wakes a little late, short enough
-    // that a tap is heard at once. Chosen by measurement (bench/README.md).
+    // note sounds: more than a buffer, short enough that a tap is heard at
+    // once. Routine steps also run a little early (the window's loop), so a
+    // frame that wakes late still places its notes on their sample. Chosen by
+    // measurement (bench/README.md).
     static constexpr int kDefaultChunk = 128;
-    static constexpr double kLookAhead = 0.007;
+    static constexpr double kLookAhead = 0.005;
     static constexpr int kRate = kSampleRate;
     enum class Opening { Now, Later };
 

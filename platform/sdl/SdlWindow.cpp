@@ -20,6 +20,10 @@ namespace {
 
 // While something moves the loop draws at about the display's rate.
 constexpr double kAnimationFrame = 1.0 / 60.0;
+// Routine steps run up to this much before their deadline: their notes keep
+// their place (they carry the deadline), and the mixer gets that much more time
+// to have them in the stream on their sample when the loop wakes a little late.
+constexpr double kRoutineLead = 0.004;
 // Nothing to wait for: the loop still looks at its clock now and then.
 constexpr int kLongestSleepMs = 1000;
 
@@ -196,7 +200,9 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
             result = 1;
         } else {
             const ScreenLease lease(services, renderer.get());
+            Time::SetLead(kRoutineLead);
             Loop(app, services, window.get(), renderer.get(), options).Run();
+            Time::SetLead(0);
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

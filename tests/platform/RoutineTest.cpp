@@ -175,3 +175,18 @@ TEST_F(Timeline, ARoutineStartedInsideAStepSharesItsTimeline) {
     ASSERT_EQ(placed.size(), 1U);
     EXPECT_DOUBLE_EQ(placed[0], 0.5);
 }
+
+// The window's loop lets a step run a few milliseconds early; its timeline is still the deadline.
+TEST_F(Timeline, AStepRunWithALeadKeepsItsDeadline) {
+    plat::Time::SetLead(0.004);
+    FrameAt(0.0);
+    script.StartRoutine(Beats(3, 0.7));
+    FrameAt(0.695);  // 5 ms early: not yet
+    EXPECT_EQ(placed.size(), 1U);
+    FrameAt(0.697);
+    FrameAt(1.3965);
+    plat::Time::SetLead(0);
+    ASSERT_EQ(placed.size(), 3U);
+    EXPECT_DOUBLE_EQ(placed[1], 0.7);
+    EXPECT_NEAR(placed[2], 1.4, 1e-9);
+}
