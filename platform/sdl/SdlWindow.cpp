@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -112,7 +113,8 @@ public:
         while (!services_.QuitRequested() && !Done()) {
             SDL_Event e;
             bool work = false;
-            if (SDL_WaitEventTimeout(&e, SleepMs(NextFrameAt(app_), AppClock::Seconds())) != 0) {
+            const double until = std::min(NextFrameAt(app_), settleAt_);
+            if (SDL_WaitEventTimeout(&e, SleepMs(until, AppClock::Seconds())) != 0) {
                 work = Handle(e);
                 // Everything already queued goes into the same frame.
                 while (SDL_PollEvent(&e) != 0) {
@@ -122,8 +124,12 @@ public:
             if (services_.QuitRequested()) {
                 break;
             }
-            if (work || NextFrameAt(app_) <= AppClock::Seconds()) {
+            const double now = AppClock::Seconds();
+            if (work || NextFrameAt(app_) <= now) {
                 Frame();
+            } else if (settleAt_ <= now) {
+                Frame();
+                settleAt_ = kNever;
             }
         }
     }
@@ -146,6 +152,9 @@ private:
         input_.SetScreen(Letterbox::Fit(ow, oh), ww, wh, ow, oh);
         app_.Frame(AppClock::Seconds());
         ++frames_;
+        // What a frame changed late (a routine step after the scripts' updates)
+        // reaches the scripts that watch it in one more frame.
+        settleAt_ = Time::Now() + kAnimationFrame;
         const bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
         if (!hidden) {
             drawer_.Draw(app_.Root(), ow, oh);
@@ -163,6 +172,8 @@ private:
     SdlRenderer drawer_;
     SdlInput input_;
     std::uint64_t frames_ = 0;
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    double settleAt_ = kNever;
 };
 
 }  // namespace

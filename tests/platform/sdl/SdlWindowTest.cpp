@@ -141,8 +141,44 @@ TEST_F(SdlWindowTest, AnIdleWindowRunsFramesOnlyForDeadlinesAndInput) {
     user.join();
     ASSERT_EQ(result, 0);
     EXPECT_GT(timer.rangAt, 1U) << "the deadline gets a frame of its own";
-    // The first frame, the window being shown, the deadline: a loop at the display's rate would run 30.
-    EXPECT_LE(app.FrameCount(), 6U) << "no frame without something to do";
+    // The first frame, the window being shown, the deadline, each with one
+    // frame after it for what it changed: a loop at the display's rate would run 30.
+    EXPECT_LE(app.FrameCount(), 8U) << "no frame without something to do";
+}
+
+// A routine step runs after the scripts' updates; a script that watches what it
+// changed sees it in the next frame, though nothing else happens.
+TEST_F(SdlWindowTest, WhatAStepChangesReachesTheWatchingScriptsInOneFrame) {
+    struct Watcher : Script<Watcher> {
+        bool flag = false;
+        std::uint64_t setAt = 0;
+        std::uint64_t seenAt = 0;
+        void Start() override { StartRoutine(Set()); }
+        void Update() override {
+            if (flag && seenAt == 0) {
+                seenAt = App::Current()->FrameCount();
+            }
+        }
+        Routine Set() {
+            co_await WaitSeconds{0.1};
+            flag = true;
+            setAt = App::Current()->FrameCount();
+        }
+    };
+    Watcher& watcher = app.Root().AddScript<Watcher>();
+    actor->busyUntil = 0;
+    options.maxFrames = 0;
+    std::thread user([] {
+        SDL_Delay(400);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    const int result = RunWindow(app, services, options);
+    user.join();
+    ASSERT_EQ(result, 0);
+    ASSERT_GT(watcher.setAt, 0U);
+    EXPECT_EQ(watcher.seenAt, watcher.setAt + 1);
 }
 
 TEST_F(SdlWindowTest, NoScreenshotWithoutAWindow) {
