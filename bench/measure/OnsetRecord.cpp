@@ -1,4 +1,4 @@
-// Plays a whole exam of N questions (the quick route at level N) through the
+// Plays a whole exam of N ascending questions (custom panel, then level N) through the
 // window and our mixer, for a recording with SDL's disk driver; the audio log
 // names the notes in order. Then OnsetCheck reads the recording.
 //
@@ -13,7 +13,6 @@
 #include <string>
 
 #include "Rig.h"
-#include "exam/ExamenRapido_UI.h"
 #include "platform/AudioLog.h"
 
 int main(int argc, char** argv) {
@@ -34,15 +33,15 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(data);
     bench::Rig rig(data, chunk);
     rig.Audio().SetLog(std::make_unique<plat::AudioLog>(log));
-    plat::UiNode* route = rig.App().Root().FindActive("Ir-ExamenRapido");
-    if (route == nullptr) {
-        std::fprintf(stderr, "OnsetRecord: no quick exam route\n");
-        return 1;
-    }
-    route->GetScript<ExamenRapido_UI>().nivel = questions;
     const auto body = [&]() -> plat::Routine {
         co_await plat::WaitSeconds{0.5};
-        bench::Click("Ir-ExamenRapido");
+        bench::Click("Ir-Personalizar");
+        co_await plat::WaitSeconds{0.3};
+        bench::Click("Toggle-Columna-1");
+        co_await plat::WaitSeconds{0.1};
+        bench::Click("Button-Guardar");
+        co_await plat::WaitSeconds{0.3};
+        bench::ClickLevel(questions);
         co_await plat::WaitSeconds{0.5};
         bench::Click("Button-Escuchar");
         // Two notes 1 s apart, 2 s after each question, and the last note's ring.

@@ -31,6 +31,13 @@ namespace bench {
 constexpr int kWindowW = 540;
 constexpr int kWindowH = 960;
 
+// Where a tap on the centre of that node lands in the window.
+inline SDL_Point WhereNode(const plat::UiNode& node) {
+    const plat::Vec2 c = node.WorldRect().Center();
+    const plat::sdl::PixelRect p = plat::sdl::Letterbox::Fit(kWindowW, kWindowH).ToPixels(plat::Rect{c.x, c.y, 0, 0});
+    return SDL_Point{p.x, p.y};
+}
+
 // Where a tap on the active node of that name lands in the window, if it is shown.
 inline std::optional<SDL_Point> Where(const std::string& name) {
     plat::UiNode* node = plat::FindActive(name);
@@ -63,6 +70,17 @@ inline bool Click(const std::string& name) {
         PushClick(*at);
     }
     return at.has_value();
+}
+
+// Taps level N's button on the levels panel, if it is shown.
+inline bool ClickLevel(int level) {
+    plat::UiNode* grid = plat::FindActive("Grid-Niveles");
+    if (grid == nullptr || level < 1 || static_cast<std::size_t>(level) > grid->ChildCount()) {
+        std::fprintf(stderr, "no level %d on the levels panel\n", level);
+        return false;
+    }
+    PushClick(WhereNode(grid->Child(static_cast<std::size_t>(level - 1))));
+    return true;
 }
 
 inline void PressBack() {

@@ -59,13 +59,13 @@ void Probe(void* /*user*/, const std::int16_t* frames, int count, std::int64_t f
     listener.worstMix.store(std::max(listener.worstMix.load(), AppClock::Seconds() - askedAt));
 }
 
-// The home panel shown again, as it is at start.
-void Home(plat::UiNode& root) {
+// The levels panel shown again, as the custom panel's save leaves it.
+void ShowLevels(plat::UiNode& root) {
     std::vector<plat::UiNode*> stack{&root};
     while (!stack.empty()) {
         plat::UiNode* n = stack.back();
         stack.pop_back();
-        if (n->Name() == "Panel-Inicio") {
+        if (n->Name() == "Panel-Niveles") {
             n->SetActive(true);
             return;
         }
@@ -107,6 +107,13 @@ int main(int argc, char** argv) {
     std::mt19937 rng(7);
     const auto body = [&]() -> plat::Routine {
         co_await plat::WaitSeconds{0.5};
+        // Two intervals switched on and saved, once: every round then starts from the levels panel.
+        bench::Click("Ir-Personalizar");
+        co_await plat::WaitSeconds{0.3};
+        bench::Click("Toggle-Columna-1");
+        co_await plat::WaitSeconds{0.1};
+        bench::Click("Button-Guardar");
+        co_await plat::WaitSeconds{0.3};
         rig.Audio().SetProbe(&Probe, nullptr);
         for (int r = 0; r < rounds; ++r) {
             for (const char* panel : {"Panel-Escuchar", "Panel-Entrenar"}) {
@@ -114,9 +121,9 @@ int main(int argc, char** argv) {
                     p->SetActive(false);
                 }
             }
-            Home(rig.App().Root());
+            ShowLevels(rig.App().Root());
             co_await plat::WaitSeconds{0.1};
-            bench::Click("Ir-ExamenRapido");
+            bench::ClickLevel(2);
             co_await plat::WaitSeconds{0.3};
             while (listener.sounding.load()) {
                 co_await plat::WaitSeconds{0.05};
