@@ -117,6 +117,32 @@ enum : int {
     kFinEntrenamiento
 };
 
+// The captions over the theory pages' staves, one per example (fixed labels, one block).
+enum : int {
+    kPieT1a = kFinEntrenamiento,
+    kPieT2a,
+    kPieT2b,
+    kPieT3a,
+    kPieT3b,
+    kPieT4a,
+    kPieT4b,
+    kPieT5a,
+    kPieT5b,
+    kPieT6a,
+    kPieT6b,
+    kPieT7a,
+    kPieT7b,
+    kPieT8a,
+    kPieT8b,
+    kPieT9a,
+    kPieT9b,
+    kPieT10a,
+    kPieT10b,
+    kPieT11a,
+    kPieT11b,
+    kFinPies
+};
+
 // Title and text of theory page k at index k - 1.
 inline constexpr int kTitulosTeoria[] = {
     kTeoria1Titulo, kTeoria2Titulo, kTeoria3Titulo,  kTeoria4Titulo,  kTeoria5Titulo,  kTeoria6Titulo, kTeoria7Titulo,

@@ -1,5 +1,6 @@
 #include "scene/PanelTeoria.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/AAValores.h"
 #include "core/Textos.h"
 #include "core/idioma/ClonarTexto.h"
+#include "scene/Pentagrama.h"
 #include "scene/Theme.h"
 #include "screens/CargarURL_UI.h"
 #include "screens/MostrarOcultarPanel.h"
@@ -32,7 +34,8 @@ constexpr float kTextoAlto = 960;
 // Page 12, the list of reference songs, needs more lines and has no staff example.
 constexpr std::int32_t kPaginaLarga = 12;
 constexpr float kTextoAltoLarga = 1110;
-constexpr float kTextoTamano = 36;
+// Small enough that the longest page's text leaves its staves room at a size that reads on a phone.
+constexpr float kTextoTamano = 32;
 constexpr float kEspacioPentagrama = 16;
 constexpr float kPentagramaAbajo = 1700;
 constexpr float kBarraArriba = 1720;
@@ -150,7 +153,9 @@ plat::UiNode& BuildPagina(SceneContext& ctx, plat::UiNode& teoria, std::int32_t 
     ctx.Fixed(texto::kTitulosTeoria[i], titulo);
 
     plat::UiNode& cuerpo = Theme::MakeLabel(pagina, "Texto-Teoria", "", TextStyle::Body);
-    const float alto = k == kPaginaLarga ? kTextoAltoLarga : kTextoAlto;
+    // A page's text leaves its staves the room they take above the arrows.
+    const float alto = std::min(k == kPaginaLarga ? kTextoAltoLarga : kTextoAlto,
+                                kPentagramaAbajo - AltoPentagramasDePagina(k) - kEspacioPentagrama - kTextoArriba);
     cuerpo.rect = plat::RectTransform::TopBand(kTextoArriba, alto, Theme::kMargin);
     auto& label = cuerpo.Get<plat::TextLabel>();
     label.fontSize = kTextoTamano;

@@ -1,5 +1,6 @@
 #include "scene/Pentagrama.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -146,20 +147,48 @@ plat::UiNode& BuildPentagrama(plat::UiNode& parent, const std::string& name, con
     return exterior;
 }
 
-void BuildPentagramasDePagina(plat::UiNode& area, int pagina) {
-    float y = 0;
-    for (const auto& [id, ejemplo] : ejemplos::DePagina(pagina)) {
+float AltoPentagramasDePagina(int pagina) {
+    const auto n = static_cast<float>(ejemplos::DePagina(pagina).size());
+    return n == 0
+               ? 0
+               : n * MedidasPentagrama::kBloque + (n - 1) * MedidasPentagrama::kSeparacion + MedidasPentagrama::kBajo;
+}
+
+void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina) {
+    using M = MedidasPentagrama;
+    const auto staves = ejemplos::DePagina(pagina);
+    if (staves.empty()) {
+        return;
+    }
+    // The room left over goes around and between the staves, up to twice the least gap
+    // between them; the group stands in the middle of the area.
+    const auto n = static_cast<float>(staves.size());
+    const float libre = area.rect.sizeDelta.y - n * M::kBloque - M::kBajo;
+    const float hueco = std::clamp(libre / (n + 1), M::kSeparacion, 2 * M::kSeparacion);
+    float y = (libre - (n - 1) * hueco) / 2;
+    for (const auto& [id, ejemplo] : staves) {
+        if (ejemplo.pie >= 0) {
+            plat::UiNode& pie = Theme::MakeLabel(area, "Pie-" + id, "", TextStyle::Muted);
+            pie.rect = plat::RectTransform::At(0, 0, ejemplo.ancho, M::kPieAlto);
+            pie.rect.pivot = {0, 0};
+            pie.rect.anchoredPosition = {0, y};
+            auto& label = pie.Get<plat::TextLabel>();
+            label.fontSize = M::kPieTamano;
+            label.hAlign = plat::HAlign::Left;
+            label.vAlign = plat::VAlign::Middle;
+            ctx.Fixed(ejemplo.pie, pie);
+        }
         plat::UiNode& staff = BuildPentagrama(area, "Pentagrama-" + id, ejemplo);
-        staff.rect = plat::RectTransform::At(0, 0, ejemplo.ancho, MedidasPentagrama::kAlto);
+        staff.rect = plat::RectTransform::At(0, 0, ejemplo.ancho, M::kAlto);
         staff.rect.pivot = {0, 0};
-        staff.rect.anchoredPosition = {0, y};
-        y += MedidasPentagrama::kAlto + MedidasPentagrama::kSeparacion;
+        staff.rect.anchoredPosition = {0, y + M::kPieAlto};
+        y += M::kBloque + hueco;
     }
 }
 
 void BuildPentagramasTeoria(SceneContext& ctx) {
     for (std::int32_t k = 1; k <= AAValores::idMaximaTeoria; ++k) {
-        BuildPentagramasDePagina(ctx.Node("Pentagrama-" + std::to_string(k)), k);
+        BuildPentagramasDePagina(ctx, ctx.Node("Pentagrama-" + std::to_string(k)), k);
     }
 }
 

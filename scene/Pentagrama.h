@@ -19,19 +19,28 @@ struct PentagramaEjemplo {
     float ancho = 0;
     // Natural signs on natural notes, for examples that cancel an accidental in the same bar.
     bool becuadros = false;
+    // The fixed label that says what the example shows, or -1 for none.
+    int pie = -1;
 };
 
-// The staff's metrics, in screen units of the 1080x1920 reference: two staves
-// and a gap fill a theory page's staff area. A whole note is as wide as one step
-// of the pen, so the upper note of a second stands one step to the right.
+// The staff's metrics, in screen units of the 1080x1920 reference, sized to read
+// on a phone: a staff spans the page between its margins. The upper note of a
+// second stands the fewest pen steps to the right that clear the lower note.
 struct MedidasPentagrama {
-    static constexpr float kEspacio = 20;
+    static constexpr float kEspacio = 28;
     // From the clef's top, 1.65 spaces over the top line, to its foot 1.55 under the bottom line.
     static constexpr float kAlto = 7.2F * kEspacio;
-    static constexpr float kSeparacion = 12;
-    // One step of the pen, so the two notes of a second just touch.
-    static constexpr float kCabezaAncho = 32.5F;
+    static constexpr float kCabezaAncho = 50;
+    static constexpr float kApartadoSegunda = 2 * 32.5F;
     static constexpr int kPosiciones = 21;
+    // A caption over each staff, and the least room between one staff and the next caption.
+    static constexpr float kPieAlto = 38;
+    static constexpr float kPieTamano = 30;
+    static constexpr float kSeparacion = 16;
+    // Caption and staff.
+    static constexpr float kBloque = kPieAlto + kAlto;
+    // Under the last staff: an accidental of middle C reaches below the clef's foot.
+    static constexpr float kBajo = 0.75F * kEspacio;
 };
 
 // The name of staff position p (0 the highest): the MIDI numbers of its letter
@@ -44,9 +53,13 @@ std::string NombreDePosicion(int p);
 // carrying CargarEjemploX.
 plat::UiNode& BuildPentagrama(plat::UiNode& parent, const std::string& name, const PentagramaEjemplo& ejemplo);
 
-// The staves of theory page `pagina` in its staff area, one under the other from
-// the area's top left, each named "Pentagrama-" and its example's id.
-void BuildPentagramasDePagina(plat::UiNode& area, int pagina);
+// The height the staves of theory page `pagina` take with their captions, 0 for none.
+float AltoPentagramasDePagina(int pagina);
+
+// The staves of theory page `pagina` in its staff area, one under the other, each
+// under its caption, the group centred in the area's height. Each staff is named
+// "Pentagrama-" and its example's id, its caption "Pie-" and the id.
+void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina);
 
 // Every theory page's staves, in the staff areas registered as "Pentagrama-1" to "Pentagrama-13".
 void BuildPentagramasTeoria(SceneContext& ctx);

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes the staff-example catalogue assets/text/APP_Intervalos_Ejemplos.xml and
-the staff layouts of scene/EjemplosTeoria.h from one table, so every staff's bar
-lines and width follow the notes its example draws.
+the staff layouts of scene/EjemplosTeoria.h from one table, so every staff's pen
+start and bar lines follow the notes its example draws. Each staff's caption is
+the fixed label texto::kPie<id> (tools/make-languages.py holds its texts).
 
 An example is a list of bars; a bar a list of steps; a step the notes sounding
 together, each (MIDI number, spelling) with spelling N, S or F (natural, sharp,
 flat). The staff spells a note by its position: positions run from C6 (index 0)
 down, each named by the natural, sharp and flat MIDI number of its letter."""
+import math
 import shutil
 import subprocess
 from pathlib import Path
@@ -17,10 +19,13 @@ N, S, F = "N", "S", "F"
 
 # Pen units, as the renderer moves the pen: one step marker advances it this much.
 STEP = 32.5
-SPACE = 20.0  # staff space of the scene, in screen units
-HEAD = STEP  # whole-note width: the notes of a second touch
-ACCIDENTAL = 1.12 * SPACE  # room an accidental takes left of its note
-FIRST_X = 110.0
+SPACE = 28.0  # staff space of the scene, in screen units
+HEAD = 50.0  # whole-note width
+# The upper note of a second stands the fewest steps to the right that clear the lower one.
+SECOND = math.ceil(HEAD / STEP - 0.01)
+CLEF_END = 3.2 * SPACE  # the clef's right edge, and a little air
+WIDTH = 984.0  # a staff spans the page between its margins
+END = 0.5 * SPACE  # the final bar line
 LETTERS = [0, 2, 4, 5, 7, 9, 11]
 POSITIONS = 21
 MIDDLE_C_POSITION = 14
@@ -92,41 +97,47 @@ EXAMPLES = [
 ]
 
 
-def has_accidental(step):
-    return any(s != N for _, s in step)
+def steps_of(bars):
+    """Every step with whether a bar starts at it."""
+    return [(s == 0 and b > 0, step) for b, bar in enumerate(bars) for s, step in enumerate(bar)]
+
+
+def second_in(step):
+    positions = sorted(position(*n) for n in step)
+    return any(b - a == 1 for a, b in zip(positions, positions[1:]))
 
 
 def layout(bars):
-    """The catalogue's notes with their step markers, the bar lines' x and the staff width."""
+    """The catalogue's notes with their step markers, the pen's start, the bar lines' x
+    and the staff width. Every step gets a slot of the same width, a whole number of
+    pen steps, with its notes in the middle and the bar lines on the slots' edges;
+    the slots fill the staff from the clef to the final bar line."""
+    steps = steps_of(bars)
+    room = WIDTH - END - CLEF_END
+    slot = math.floor(room / len(steps) / STEP) * STEP
+    first = CLEF_END + (room - slot * len(steps)) / 2
+    # A second's pair of notes stands around the middle: its lower note one step left of it.
+    def lower(i):
+        return first + (i + 0.5) * slot - (STEP * SECOND / 2 if second_in(steps[i][1]) else 0)
+
+    start = lower(0)
     notes, barlines = [], []
-    x = FIRST_X
     pen_steps = 0
-    previous_right = None
-    for b, bar in enumerate(bars):
-        for s, step in enumerate(bar):
-            if previous_right is not None:
-                new_bar = s == 0
-                # Three steps apart, and more room across a bar line.
-                markers = 3 + (2 if new_bar else 0)
-                notes.extend([(-1, False)] * markers)
-                pen_steps += markers
-                x = FIRST_X + pen_steps * STEP
-                if new_bar:
-                    left = x - HEAD / 2 - (ACCIDENTAL if has_accidental(step) else 0)
-                    barlines.append(round((previous_right + left) / 2, 1))
-            ordered = sorted(step, key=lambda n: -position(*n))  # lowest first
-            right = x + HEAD / 2
-            for i, (midi, spelling) in enumerate(ordered):
-                # A second inside a chord: the upper note stands beside the lower one.
-                if i > 0 and position(*ordered[i - 1]) - position(midi, spelling) == 1:
-                    notes.extend([(-1, False)])
-                    pen_steps += 1
-                    right = FIRST_X + pen_steps * STEP + HEAD / 2
-                notes.append((midi, primer(midi, spelling)))
-            x = FIRST_X + pen_steps * STEP
-            previous_right = right
-    width = round(previous_right + 1.6 * SPACE, 1)
-    return notes, barlines, width
+    for i, (new_bar, step) in enumerate(steps):
+        if i > 0:
+            markers = round((lower(i) - start) / STEP) - pen_steps
+            notes.extend([(-1, False)] * markers)
+            pen_steps += markers
+        if new_bar:
+            barlines.append(round(first + i * slot, 1))
+        ordered = sorted(step, key=lambda n: -position(*n))  # lowest first
+        for k, (midi, spelling) in enumerate(ordered):
+            # A second inside a chord: the upper note stands beside the lower one.
+            if k > 0 and position(*ordered[k - 1]) - position(midi, spelling) == 1:
+                notes.extend([(-1, False)] * SECOND)
+                pen_steps += SECOND
+            notes.append((midi, primer(midi, spelling)))
+    return notes, round(start, 1), barlines, WIDTH
 
 
 def write_catalogue(rows):
@@ -136,7 +147,7 @@ def write_catalogue(rows):
            "  <IdEjemplosColeccion>APP_Intervalos_Ejemplos</IdEjemplosColeccion>",
            "  <Descripcion>Ejemplos de las páginas de teoría, en clave de sol</Descripcion>",
            "  <Ejemplos>"]
-    for i, (const, description, notes, _, _) in enumerate(rows):
+    for i, (const, description, notes, _, _, _) in enumerate(rows):
         out += ["    <Ejemplo>", f"      <IdEjemplo>{i + 1}</IdEjemplo>",
                 f"      <Descripcion>{escape(const + ': ' + description)}</Descripcion>", "      <Notas>"]
         for midi, first in notes:
@@ -152,13 +163,13 @@ def write_layouts(rows):
     out = ["#pragma once", "",
            "// Written by tools/make-examples.py with the example catalogue: edit the table there.", "",
            "#include <string>", "#include <utility>", "#include <vector>", "",
-           '#include "scene/Pentagrama.h"', "", "namespace scene::ejemplos {", ""]
+           '#include "core/Textos.h"', '#include "scene/Pentagrama.h"', "", "namespace scene::ejemplos {", ""]
     pages = {}
-    for i, (const, description, _, barlines, width) in enumerate(rows):
+    for i, (const, description, _, start, barlines, width) in enumerate(rows):
         bars = ", ".join(f"{b}F" for b in barlines)
         out.append(f"// {description}")
         out.append(f"inline PentagramaEjemplo {const}() {{")
-        out.append(f"    return {{{i}, {FIRST_X}F, {{{bars}}}, {width}F}};")
+        out.append(f"    return {{{i}, {start}F, {{{bars}}}, {width}F, false, texto::kPie{const}}};")
         out.append("}")
         pages.setdefault(int(const[1:-1]), []).append(const)
     out += ["", "// The staves of theory page `pagina`, in the order the page shows them, with their ids.",
@@ -178,8 +189,8 @@ def write_layouts(rows):
 def main():
     rows = []
     for const, description, bars in EXAMPLES:
-        notes, barlines, width = layout(bars)
-        rows.append((const, description, notes, barlines, width))
+        notes, start, barlines, width = layout(bars)
+        rows.append((const, description, notes, start, barlines, width))
     write_catalogue(rows)
     write_layouts(rows)
 

@@ -168,6 +168,33 @@ TRAINING = [
 ]
 FIXED += TRAINING
 
+# The captions over the theory pages' staves, one block of fixed labels in the
+# order of core/Textos.h (kPieT1a onwards).
+CAPTIONS = [
+    ('C–A: first one after the other, then together', 'Do–La: primero una tras otra, luego a la vez'),
+    ('Count the letters: C D E F G = a fifth', 'Cuenta las notas: Do Re Mi Fa Sol = una quinta'),
+    ('All thirds: C–E (M3), C–E♭ (m3), C♯–E (m3)', 'Todas terceras: Do–Mi (M3), Do–Mi♭ (m3), Do♯–Mi (m3)'),
+    ('m2 C–D♭: melodic, then harmonic', 'm2 Do–Re♭: melódica y luego armónica'),
+    ('M3 C–E: melodic, then harmonic', 'M3 Do–Mi: melódica y luego armónica'),
+    ('P4 C–F melodic, then P5 C–G harmonic', 'P4 Do–Fa melódica y P5 Do–Sol armónica'),
+    ('One sound, two names: A4 F–B and d5 F–C♭', 'Un sonido, dos nombres: A4 Fa–Si y d5 Fa–Do♭'),
+    ('m6 E–C melodic, then M6 C–A harmonic', 'm6 Mi–Do melódica y M6 Do–La armónica'),
+    ('m7 D–C melodic, then M7 C–B harmonic', 'm7 Re–Do melódica y M7 Do–Si armónica'),
+    ('P8 C4–C5: melodic, then harmonic', 'P8 Do–Do: melódica y luego armónica'),
+    ('More octaves: E4–E5 and A4–A5', 'Más octavas: Mi–Mi y La–La'),
+    ('One fifth, three qualities: P5 D–A, A5 D–A♯, d5 D–A♭', 'Una quinta, tres calidades: P5 Re–La, A5 Re–La♯, d5 Re–La♭'),
+    ('m3 E–G and M3 E–G♯', 'm3 Mi–Sol y M3 Mi–Sol♯'),
+    ('M3 C4–E4 inverts to m6 E4–C5', 'M3 Do–Mi se invierte en m6 Mi–Do'),
+    ('P4 G4–C5 inverts to P5 C5–G5', 'P4 Sol–Do se invierte en P5 Do–Sol'),
+    ('M3 C4–E4 and M10 C4–E5: an octave apart', 'M3 Do–Mi y M10 Do–Mi, una octava más arriba'),
+    ('m9 C4–D♭5, P11 C4–F5, P12 C4–G5', 'Sobre el Do central: m9 Do–Re♭, P11 Do–Fa, P12 Do–Sol'),
+    ('P5 ↑ C–G, then P5 ↓ A–D', 'P5 ↑ Do–Sol y P5 ↓ La–Re'),
+    ('Harmonic: P5 ≡ C–G and m3 ≡ A–C', 'Armónicos: P5 ≡ Do–Sol y m3 ≡ La–Do'),
+    ('Consonances: P8, P5, M3, M6', 'Consonancias: P8, P5, M3, M6'),
+    ('Dissonances: m7, M7, A4', 'Disonancias: m7, M7, A4'),
+]
+FIXED += CAPTIONS
+
 MESSAGES = {
     121: ("Switch on at least two intervals to train.", "Activa al menos dos intervalos para entrenar."),
     122: ("Listens per exam: ", "Escuchas por examen: "),

@@ -1,4 +1,5 @@
 // The shipped examples drawn on the scene's staves, read back as a musician reads them.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Textos.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/sdl/FontCache.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "scene/EjemplosTeoria.h"
 #include "scene/Pentagrama.h"
@@ -97,7 +101,7 @@ struct Ejemplos : testing::Test {
         for (std::size_t i = 0; i < notas.size(); ++i) {
             const Dibujada& n = notas[i];
             if (i > 0) {
-                const bool acorde = n.x - notas[i - 1].x <= 1.1F * kCabeza;
+                const bool acorde = n.x - notas[i - 1].x <= MedidasPentagrama::kApartadoSegunda + 1;
                 bool nuevaBarra = false;
                 while (barra < ejemplo.barras.size() && ejemplo.barras[barra] < n.x) {
                     nuevaBarra = true;
@@ -263,7 +267,8 @@ TEST_F(Ejemplos, TheClefNotesAndAccidentalsArePictures) {
     }
 }
 
-// Every theory page's staves lie inside the staff area the page leaves under its text.
+// Every theory page's staves lie inside the staff area the page leaves under its
+// text, each under its caption, as wide as the page between its margins.
 TEST_F(Ejemplos, EachPagesStavesFitItsStaffArea) {
     const std::unique_ptr<plat::UiNode> raiz = scene::BuildScene();
     int staves = 0;
@@ -272,18 +277,91 @@ TEST_F(Ejemplos, EachPagesStavesFitItsStaffArea) {
         const plat::Rect a = area.ComputeRect();
         float abajo = a.y;
         for (std::size_t i = 0; i < area.ChildCount(); ++i) {
-            const plat::Rect r = area.Child(i).FindAny("Marco")->ComputeRect();
-            EXPECT_GE(r.x, a.x) << area.Child(i).Name();
-            EXPECT_LE(r.x + r.w, a.x + a.w) << area.Child(i).Name();
-            EXPECT_GE(r.y, abajo) << area.Child(i).Name() << " overlaps the staff above";
-            EXPECT_LE(r.y + r.h, a.y + a.h) << area.Child(i).Name();
+            const plat::UiNode& hijo = area.Child(i);
+            const plat::UiNode* marco = hijo.FindAny("Marco");
+            const plat::Rect r = (marco != nullptr ? *marco : hijo).ComputeRect();
+            EXPECT_GE(r.x, a.x) << hijo.Name();
+            EXPECT_LE(r.x + r.w, a.x + a.w) << hijo.Name();
+            EXPECT_GE(r.y, abajo) << hijo.Name() << " overlaps the one above";
+            EXPECT_LE(r.y + r.h, a.y + a.h) << hijo.Name();
             abajo = r.y + r.h;
+            if (marco == nullptr) {
+                // A caption stands right over its own staff.
+                ASSERT_LT(i + 1, area.ChildCount());
+                EXPECT_EQ(hijo.Name().substr(4), area.Child(i + 1).Name().substr(11)) << hijo.Name();
+                continue;
+            }
+            EXPECT_GE(r.w, 0.9F * a.w) << hijo.Name();
+            EXPECT_EQ(area.Child(i - 1).Name(), "Pie-" + hijo.Name().substr(11));
             ++staves;
         }
     }
     EXPECT_EQ(staves, 21);
     EXPECT_NE(raiz->FindAny("Teoria-2")->FindAny("Pentagrama-T2b"), nullptr);
     EXPECT_EQ(raiz->FindAny("Teoria-12")->FindChild("Pentagrama")->ChildCount(), 0U);
+}
+
+// Lines of text the renderer's font wraps `text` into at `label`'s width and size.
+int AltoDeTexto(plat::sdl::FontCache& fuentes, const std::string& text, float fontSize, float ancho) {
+    TTF_Font* fuente = fuentes.Get(static_cast<int>(fontSize), false);
+    EXPECT_NE(fuente, nullptr);
+    SDL_Surface* superficie = TTF_RenderUTF8_Blended_Wrapped(fuente, text.c_str(), SDL_Color{0, 0, 0, 255},
+                                                             static_cast<Uint32>(ancho));
+    EXPECT_NE(superficie, nullptr);
+    const int alto = superficie->h;
+    SDL_FreeSurface(superficie);
+    return alto;
+}
+
+int AnchoDeLinea(plat::sdl::FontCache& fuentes, const std::string& text, float fontSize) {
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(fuentes.Get(static_cast<int>(fontSize), false), text.c_str(), &w, &h);
+    return w;
+}
+
+// In every shipped language each page's text, measured with the renderer's font,
+// ends a line or more above its staves (room for a longer language), and every
+// caption fits its staff's width on one line.
+TEST_F(Ejemplos, TextsAndCaptionsFitTheirRoomInEveryLanguage) {
+    plat::sdl::FontCache fuentes;
+    plat::HeadlessServices services(std::filesystem::path(CANTRELO_ASSETS_DIR) / "text", testing::TempDir());
+    plat::InstallServices(&services);
+    for (const char* idioma : {"EN", "ES"}) {
+        SCOPED_TRACE(idioma);
+        AAValores::Reset();
+        AAValores::miHerramienta = std::make_unique<AAUtil>();
+        AAValores::miHerramienta->CargarIdioma(idioma);
+        const std::unique_ptr<plat::UiNode> raiz = scene::BuildScene();
+        for (int pagina = 1; pagina <= AAValores::idMaximaTeoria; ++pagina) {
+            const plat::UiNode& panel = *raiz->FindAny("Teoria-" + std::to_string(pagina));
+            const plat::UiNode& cuerpo = *panel.FindChild("Texto-Teoria");
+            const auto& label = cuerpo.Get<plat::TextLabel>();
+            const plat::Rect r = cuerpo.ComputeRect();
+            const std::string texto =
+                AAValores::miHerramienta->DevolverTextoI(texto::kTextosTeoria[static_cast<std::size_t>(pagina - 1)]);
+            ASSERT_FALSE(texto.empty());
+            const int linea = TTF_FontLineSkip(fuentes.Get(static_cast<int>(label.fontSize), false));
+            EXPECT_LE(AltoDeTexto(fuentes, texto, label.fontSize, r.w) + linea, r.h) << "page " << pagina;
+            const plat::UiNode& area = *panel.FindChild("Pentagrama");
+            for (std::size_t i = 0; i < area.ChildCount(); ++i) {
+                const plat::UiNode& pie = area.Child(i);
+                if (pie.Name().rfind("Pie-", 0) != 0) {
+                    continue;
+                }
+                const std::string nombre = pie.Name().substr(4);
+                const auto caso = std::find_if(std::begin(kCasos), std::end(kCasos),
+                                               [&](const Caso& c) { return nombre == c.nombre; });
+                ASSERT_NE(caso, std::end(kCasos)) << nombre;
+                const std::string leyenda = AAValores::miHerramienta->DevolverTextoI(caso->ejemplo().pie);
+                EXPECT_FALSE(leyenda.empty()) << nombre;
+                EXPECT_LE(AnchoDeLinea(fuentes, leyenda, pie.Get<plat::TextLabel>().fontSize),
+                          pie.ComputeRect().w)
+                    << nombre;
+            }
+        }
+    }
+    plat::InstallServices(nullptr);
 }
 
 // Without a key signature a natural note shows no sign; a staff may ask for natural signs.
