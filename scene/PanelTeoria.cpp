@@ -57,6 +57,14 @@ constexpr Enlace kEnlaces[] = {
     {"Button-Enlace-Oido", texto::kEnlaceOido, "https://www.musictheory.net/exercises/ear-interval", nullptr},
 };
 
+float AltoPentagramasMayor() {
+    float alto = 0;
+    for (std::int32_t k = 1; k <= AAValores::idMaximaTeoria; ++k) {
+        alto = std::max(alto, AltoPentagramasDePagina(k));
+    }
+    return alto;
+}
+
 std::string NombrePagina(std::int32_t k) {
     return paneles::kPaginaTeoria + std::to_string(k);
 }
@@ -153,9 +161,12 @@ plat::UiNode& BuildPagina(SceneContext& ctx, plat::UiNode& teoria, std::int32_t 
     ctx.Fixed(texto::kTitulosTeoria[i], titulo);
 
     plat::UiNode& cuerpo = Theme::MakeLabel(pagina, "Texto-Teoria", "", TextStyle::Body);
-    // A page's text leaves its staves the room they take above the arrows.
-    const float alto = std::min(k == kPaginaLarga ? kTextoAltoLarga : kTextoAlto,
-                                kPentagramaAbajo - AltoPentagramasDePagina(k) - kEspacioPentagrama - kTextoArriba);
+    // A page with staves leaves them the room the most staves take above the arrows,
+    // so they start at the same height on every page.
+    const float alto = AltoPentagramasDePagina(k) > 0
+                           ? kPentagramaAbajo - AltoPentagramasMayor() - kEspacioPentagrama - kTextoArriba
+                       : k == kPaginaLarga ? kTextoAltoLarga
+                                           : kTextoAlto;
     cuerpo.rect = plat::RectTransform::TopBand(kTextoArriba, alto, Theme::kMargin);
     auto& label = cuerpo.Get<plat::TextLabel>();
     label.fontSize = kTextoTamano;

@@ -1,6 +1,5 @@
 #include "scene/Pentagrama.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -160,12 +159,8 @@ void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina)
     if (staves.empty()) {
         return;
     }
-    // The room left over goes around and between the staves, up to twice the least gap
-    // between them; the group stands in the middle of the area.
-    const auto n = static_cast<float>(staves.size());
-    const float libre = area.rect.sizeDelta.y - n * M::kBloque - M::kBajo;
-    const float hueco = std::clamp(libre / (n + 1), M::kSeparacion, 2 * M::kSeparacion);
-    float y = (libre - (n - 1) * hueco) / 2;
+    // From the area's top, so that they sit right under the page's text.
+    float y = 0;
     for (const auto& [id, ejemplo] : staves) {
         if (ejemplo.pie >= 0) {
             plat::UiNode& pie = Theme::MakeLabel(area, "Pie-" + id, "", TextStyle::Muted);
@@ -182,7 +177,7 @@ void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina)
         staff.rect = plat::RectTransform::At(0, 0, ejemplo.ancho, M::kAlto);
         staff.rect.pivot = {0, 0};
         staff.rect.anchoredPosition = {0, y + M::kPieAlto};
-        y += M::kBloque + hueco;
+        y += M::kBloque + M::kSeparacion;
     }
 }
 

@@ -56,8 +56,8 @@ plat::UiNode& BuildPentagrama(plat::UiNode& parent, const std::string& name, con
 // The height the staves of theory page `pagina` take with their captions, 0 for none.
 float AltoPentagramasDePagina(int pagina);
 
-// The staves of theory page `pagina` in its staff area, one under the other, each
-// under its caption, the group centred in the area's height. Each staff is named
+// The staves of theory page `pagina` in its staff area, one under the other from
+// its top, each under its caption. Each staff is named
 // "Pentagrama-" and its example's id, its caption "Pie-" and the id.
 void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina);
 
