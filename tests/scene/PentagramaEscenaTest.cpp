@@ -301,12 +301,12 @@ TEST_F(Ejemplos, EachPagesStavesFitItsStaffArea) {
     EXPECT_EQ(raiz->FindAny("Teoria-12")->FindChild("Pentagrama")->ChildCount(), 0U);
 }
 
-// Lines of text the renderer's font wraps `text` into at `label`'s width and size.
+// Height of `text` as the renderer wraps it at `ancho` and `fontSize`.
 int AltoDeTexto(plat::sdl::FontCache& fuentes, const std::string& text, float fontSize, float ancho) {
     TTF_Font* fuente = fuentes.Get(static_cast<int>(fontSize), false);
     EXPECT_NE(fuente, nullptr);
-    SDL_Surface* superficie = TTF_RenderUTF8_Blended_Wrapped(fuente, text.c_str(), SDL_Color{0, 0, 0, 255},
-                                                             static_cast<Uint32>(ancho));
+    SDL_Surface* superficie =
+        TTF_RenderUTF8_Blended_Wrapped(fuente, text.c_str(), SDL_Color{0, 0, 0, 255}, static_cast<Uint32>(ancho));
     EXPECT_NE(superficie, nullptr);
     const int alto = superficie->h;
     SDL_FreeSurface(superficie);
@@ -355,8 +355,7 @@ TEST_F(Ejemplos, TextsAndCaptionsFitTheirRoomInEveryLanguage) {
                 ASSERT_NE(caso, std::end(kCasos)) << nombre;
                 const std::string leyenda = AAValores::miHerramienta->DevolverTextoI(caso->ejemplo().pie);
                 EXPECT_FALSE(leyenda.empty()) << nombre;
-                EXPECT_LE(AnchoDeLinea(fuentes, leyenda, pie.Get<plat::TextLabel>().fontSize),
-                          pie.ComputeRect().w)
+                EXPECT_LE(AnchoDeLinea(fuentes, leyenda, pie.Get<plat::TextLabel>().fontSize), pie.ComputeRect().w)
                     << nombre;
             }
         }
