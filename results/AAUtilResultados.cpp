@@ -41,6 +41,22 @@ void ParaCadaCelda(plat::UiNode& padre, Visitar visitar) {
     }
 }
 
+// One row of the interval list: an empty row gets its three texts cloned and is
+// shown; a filled one only has its texts brought up to date.
+void CargarFila(AAUtil& util, std::int32_t i, plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
+                plat::UiNode& textResultadoMal, plat::UiNode& fila) {
+    const bool vacia = fila.ChildCount() == 0;
+    if (vacia) {
+        util.ClonarTextoResultadACTIVO_UI(textIdIntervalo, textResultadoBien, textResultadoMal, fila);
+    }
+    util.CargarTextoResultadoIDINTERVALO_UI(i, fila.Child(0));
+    util.CargarTextoResultadoBIEN_UI(i, fila.Child(1));
+    util.CargarTextoResultadoMAL_UI(i, fila.Child(2));
+    if (vacia) {
+        fila.SetActive(true);
+    }
+}
+
 }  // namespace
 
 std::int32_t AAUtil::DevolverTotalEjerciciosBien() {
@@ -57,16 +73,7 @@ void AAUtil::CargarResultadosACTIVOSIntervalos_UI(plat::UiNode& textIdIntervalo,
     for (std::int32_t i = 0; i < n; ++i) {
         plat::UiNode& fila = acceso::HijoEn(padre, i + 1);
         if (acceso::Registro().IntervalosResultados[i].Activo) {
-            const bool vacia = fila.ChildCount() == 0;
-            if (vacia) {
-                ClonarTextoResultadACTIVO_UI(textIdIntervalo, textResultadoBien, textResultadoMal, fila);
-            }
-            CargarTextoResultadoIDINTERVALO_UI(i, fila.Child(0));
-            CargarTextoResultadoBIEN_UI(i, fila.Child(1));
-            CargarTextoResultadoMAL_UI(i, fila.Child(2));
-            if (vacia) {
-                fila.SetActive(true);
-            }
+            CargarFila(*this, i, textIdIntervalo, textResultadoBien, textResultadoMal, fila);
         } else {
             // Destroyed at once, so the row counts as empty for the next redraw.
             if (fila.ChildCount() > 0) {
@@ -83,17 +90,7 @@ void AAUtil::CargarResultadosTODOSIntervalos_UI(plat::UiNode& textIdIntervalo, p
                                                 plat::UiNode& textResultadoMal, plat::UiNode& padre) {
     const std::int32_t n = acceso::Registro().IntervalosResultados.Count();
     for (std::int32_t i = 0; i < n; ++i) {
-        plat::UiNode& fila = acceso::HijoEn(padre, i + 1);
-        const bool vacia = fila.ChildCount() == 0;
-        if (vacia) {
-            ClonarTextoResultadACTIVO_UI(textIdIntervalo, textResultadoBien, textResultadoMal, fila);
-        }
-        CargarTextoResultadoIDINTERVALO_UI(i, fila.Child(0));
-        CargarTextoResultadoBIEN_UI(i, fila.Child(1));
-        CargarTextoResultadoMAL_UI(i, fila.Child(2));
-        if (vacia) {
-            fila.SetActive(true);
-        }
+        CargarFila(*this, i, textIdIntervalo, textResultadoBien, textResultadoMal, acceso::HijoEn(padre, i + 1));
     }
 }
 
