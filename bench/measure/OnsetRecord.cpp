@@ -35,12 +35,10 @@ int main(int argc, char** argv) {
     rig.Audio().SetLog(std::make_unique<plat::AudioLog>(log));
     const auto body = [&]() -> plat::Routine {
         co_await plat::WaitSeconds{0.5};
-        bench::Click("Ir-Personalizar");
-        co_await plat::WaitSeconds{0.3};
-        bench::Click("Toggle-Columna-1");
-        co_await plat::WaitSeconds{0.1};
-        bench::Click("Button-Guardar");
-        co_await plat::WaitSeconds{0.3};
+        for (const bench::Step& step : bench::kTwoIntervalsSaved) {
+            bench::Click(step.name);
+            co_await plat::WaitSeconds{step.wait};
+        }
         bench::ClickLevel(questions);
         co_await plat::WaitSeconds{0.5};
         bench::Click("Button-Escuchar");

@@ -5,6 +5,7 @@
 // pushes input as SDL events, the way the window system delivers them.
 #include <SDL.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -45,9 +46,7 @@ inline std::optional<SDL_Point> Where(const std::string& name) {
         std::fprintf(stderr, "no active node %s\n", name.c_str());
         return std::nullopt;
     }
-    const plat::Vec2 c = node->WorldRect().Center();
-    const plat::sdl::PixelRect p = plat::sdl::Letterbox::Fit(kWindowW, kWindowH).ToPixels(plat::Rect{c.x, c.y, 0, 0});
-    return SDL_Point{p.x, p.y};
+    return WhereNode(*node);
 }
 
 // A press and release there; SDL's queue takes events from any thread.
@@ -82,6 +81,21 @@ inline bool ClickLevel(int level) {
     PushClick(WhereNode(grid->Child(static_cast<std::size_t>(level - 1))));
     return true;
 }
+
+// A tap and the wait for the app to answer it, one step of a driver routine.
+struct Step {
+    const char* name;
+    double wait;
+};
+
+// From the home panel: the custom panel's first column (two intervals) switched
+// on and saved, which leaves the levels panel shown. A driver routine runs it as
+// `for (const auto& s : kTwoIntervalsSaved) { Click(s.name); co_await WaitSeconds{s.wait}; }`.
+inline constexpr std::array<Step, 3> kTwoIntervalsSaved{{
+    {"Ir-Personalizar", 0.3},
+    {"Toggle-Columna-1", 0.1},
+    {"Button-Guardar", 0.3},
+}};
 
 inline void PressBack() {
     SDL_Event e{};

@@ -107,13 +107,11 @@ int main(int argc, char** argv) {
     std::mt19937 rng(7);
     const auto body = [&]() -> plat::Routine {
         co_await plat::WaitSeconds{0.5};
-        // Two intervals switched on and saved, once: every round then starts from the levels panel.
-        bench::Click("Ir-Personalizar");
-        co_await plat::WaitSeconds{0.3};
-        bench::Click("Toggle-Columna-1");
-        co_await plat::WaitSeconds{0.1};
-        bench::Click("Button-Guardar");
-        co_await plat::WaitSeconds{0.3};
+        // Saved once: every round then starts from the levels panel.
+        for (const bench::Step& step : bench::kTwoIntervalsSaved) {
+            bench::Click(step.name);
+            co_await plat::WaitSeconds{step.wait};
+        }
         rig.Audio().SetProbe(&Probe, nullptr);
         for (int r = 0; r < rounds; ++r) {
             for (const char* panel : {"Panel-Escuchar", "Panel-Entrenar"}) {
