@@ -11,6 +11,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -224,24 +225,35 @@ std::vector<Point> Upright(double x, double y0, double y1, double thick) {
     return {{x - thick / 2, y0}, {x + thick / 2, y0}, {x + thick / 2, y1}, {x - thick / 2, y1}};
 }
 
+// An upright of the sharp or the natural, from y0 to y1.
+struct Stem {
+    double x = 0;
+    double y0 = 0;
+    double y1 = 0;
+};
+
+// A sharp or a natural: two uprights crossed by bars across +-barHalf at the
+// heights in barYs, each rising by rise to the right.
+Canvas Crossed(double halfWidth, Stem left, Stem right, double barHalf, std::array<double, 2> barYs, double rise,
+               double thick) {
+    Canvas canvas(-halfWidth, -1.55, halfWidth, 1.55);
+    for (const Stem& stem : {left, right}) {
+        canvas.Polygon(Upright(stem.x, stem.y0, stem.y1, 0.11));
+    }
+    for (const double y : barYs) {
+        canvas.Polygon(Beam(-barHalf, barHalf, y, rise, thick));
+    }
+    return canvas;
+}
+
 // Centre of the sharp on the line or space it alters (y = 0).
 Canvas Sharp() {
-    Canvas canvas(-0.5, -1.55, 0.5, 1.55);
-    canvas.Polygon(Upright(-0.17, -1.40, 1.30, 0.11));
-    canvas.Polygon(Upright(0.17, -1.30, 1.40, 0.11));
-    canvas.Polygon(Beam(-0.44, 0.44, -0.42, 0.24, 0.26));
-    canvas.Polygon(Beam(-0.44, 0.44, 0.30, 0.24, 0.26));
-    return canvas;
+    return Crossed(0.5, {-0.17, -1.40, 1.30}, {0.17, -1.30, 1.40}, 0.44, {-0.42, 0.30}, 0.24, 0.26);
 }
 
 // The natural: the left upright reaches up, the right one down.
 Canvas Natural() {
-    Canvas canvas(-0.4, -1.55, 0.4, 1.55);
-    canvas.Polygon(Upright(-0.24, -0.55, 1.45, 0.11));
-    canvas.Polygon(Upright(0.24, -1.45, 0.55, 0.11));
-    canvas.Polygon(Beam(-0.29, 0.29, -0.40, 0.16, 0.24));
-    canvas.Polygon(Beam(-0.29, 0.29, 0.26, 0.16, 0.24));
-    return canvas;
+    return Crossed(0.4, {-0.24, -0.55, 1.45}, {0.24, -1.45, 0.55}, 0.29, {-0.40, 0.26}, 0.16, 0.24);
 }
 
 // The flat: a tall stem and a bowl whose middle sits on the note's line or space.
