@@ -12,13 +12,12 @@
 #include "custom/ActivarDesactivarVistaToggleOButton_UI.h"
 #include "custom/ClonarToggleYButton_UI.h"
 #include "platform/Log.h"
+#include "support/AppPrueba.h"
 #include "support/RegistroPrueba.h"
-#include "support/TestApp.h"
 
 namespace {
 
 using testing_support::Registro;
-using testing_support::TestApp;
 
 constexpr int kFilas = 19;
 constexpr int kCeldas = 57;
@@ -33,7 +32,7 @@ std::size_t Hijo(int k) {
     return static_cast<std::size_t>(k);
 }
 
-struct Grilla : ::testing::Test {
+struct Grilla : testing_support::AppPrueba {
     // Authors the grid as the custom panel does, with `intervalos` record entries
     // (more than 57 leaves some without a cell), then runs the start frame.
     void Montar(int intervalos = kCeldas, const std::vector<int>& activos = {}) {
@@ -74,14 +73,7 @@ struct Grilla : ::testing::Test {
         vista.Add<plat::Toggle>();
         vista.AddScript<ActivarDesactivarVistaToggleOButton_UI>().padre = grid;
 
-        app = std::make_unique<TestApp>(std::move(root), "grilla");
-        app->App().Load();
-        app->Frames(1);
-        ASSERT_TRUE(plat::Log::Errors().empty()) << plat::Log::Errors().front();
-    }
-    void TearDown() override {
-        app.reset();
-        AAValores::Reset();
+        Arrancar(std::move(root), "grilla");
     }
 
     void Linea(const std::string& nombre, const char* tag, int referencia, int paso, int fin) const {
@@ -140,7 +132,6 @@ struct Grilla : ::testing::Test {
         EXPECT_TRUE(plat::Log::Errors().empty()) << plat::Log::Errors().front();
     }
 
-    std::unique_ptr<TestApp> app;
     plat::UiNode* grid = nullptr;
 };
 

@@ -12,13 +12,12 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "screens/ValoresPanel.h"
+#include "support/AppPrueba.h"
 #include "support/RegistroPrueba.h"
-#include "support/TestApp.h"
 
 namespace {
 
 using testing_support::Registro;
-using testing_support::TestApp;
 
 constexpr plat::Color kActivo{1, 0.5F, 0, 1};
 constexpr plat::Color kNoActivo{0.9F, 0.9F, 0.9F, 1};
@@ -30,7 +29,7 @@ plat::UiNode& Boton(plat::UiNode& parent, const std::string& name) {
     return b;
 }
 
-struct Niveles : ::testing::Test {
+struct Niveles : testing_support::AppPrueba {
     void SetUp() override { testing_support::EstadoDePrueba(4); }
     void Montar() {
         auto root = std::make_unique<plat::UiNode>("Inicio");
@@ -68,14 +67,7 @@ struct Niveles : ::testing::Test {
         s.nivelActivoColor = kActivo;
         s.nivelNoActivoColor = kNoActivo;
 
-        app = std::make_unique<TestApp>(std::move(root), "niveles");
-        app->App().Load();
-        app->Frames(1);
-        ASSERT_TRUE(plat::Log::Errors().empty()) << plat::Log::Errors().front();
-    }
-    void TearDown() override {
-        app.reset();
-        AAValores::Reset();
+        Arrancar(std::move(root), "niveles");
     }
 
     plat::UiNode& Nivel(int n) const { return grid->Child(static_cast<std::size_t>(n - 1)); }
@@ -90,7 +82,6 @@ struct Niveles : ::testing::Test {
         app->Frames(1);
     }
 
-    std::unique_ptr<TestApp> app;
     plat::UiNode* panel = nullptr;
     plat::UiNode* escuchar = nullptr;
     plat::UiNode* grid = nullptr;

@@ -11,13 +11,12 @@
 #include "results/ActivarDesactivarVistaResultadosTODOS_UI.h"
 #include "results/ClonarTextoResultadoACTIVOS_UI.h"
 #include "results/ClonarTextoResultadoTODOS_UI.h"
+#include "support/AppPrueba.h"
 #include "support/RegistroPrueba.h"
-#include "support/TestApp.h"
 
 namespace {
 
 using testing_support::Registro;
-using testing_support::TestApp;
 
 constexpr int kIntervalos = 57;
 
@@ -27,7 +26,7 @@ int NombreDeCelda(int p) {
     return kIntervalos - 1 - p;
 }
 
-struct Resultados : ::testing::Test {
+struct Resultados : testing_support::AppPrueba {
     void SetUp() override { testing_support::EstadoDePrueba(kIntervalos); }
     void Montar(bool toggleEncendido = false) {
         auto root = std::make_unique<plat::UiNode>("Inicio");
@@ -73,14 +72,7 @@ struct Resultados : ::testing::Test {
         }
         tabla->AddScript<ClonarTextoResultadoTODOS_UI>().textResultados = &celda;
 
-        app = std::make_unique<TestApp>(std::move(root), "resultados");
-        app->App().Load();
-        app->Frames(1);
-        ASSERT_TRUE(plat::Log::Errors().empty()) << plat::Log::Errors().front();
-    }
-    void TearDown() override {
-        app.reset();
-        AAValores::Reset();
+        Arrancar(std::move(root), "resultados");
     }
 
     static void Contar(int i, int bien, int mal) {
@@ -126,7 +118,6 @@ struct Resultados : ::testing::Test {
         app->Frames(1);
     }
 
-    std::unique_ptr<TestApp> app;
     plat::UiNode* lista = nullptr;
     plat::UiNode* tabla = nullptr;
     plat::UiNode* panelTabla = nullptr;

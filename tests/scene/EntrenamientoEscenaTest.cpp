@@ -11,32 +11,21 @@
 #include "custom/ActivarDesactivarToggleFilasColumnas_UI.h"
 #include "custom/ActivarDesactivarToggleTodos_UI.h"
 #include "levels/ActivarNivel.h"
-#include "platform/headless/ScriptRunner.h"
 #include "scene/PanelPersonalizar.h"
 #include "scene/Scene.h"
-#include "support/TestApp.h"
+#include "support/AppPrueba.h"
 
 namespace {
-
-using testing_support::TestApp;
 
 const plat::UiNode& Hijo(const plat::UiNode& padre, int k) {
     return padre.Child(static_cast<std::size_t>(k));
 }
 
-struct EscenaEntrenamiento : ::testing::Test {
+struct EscenaEntrenamiento : testing_support::AppPrueba {
     void SetUp() override {
         AAValores::Reset();
-        app = std::make_unique<TestApp>(scene::BuildScene(), "escena-entrenamiento");
-        app->App().Load();
-        app->Frames(1);
-        ASSERT_TRUE(plat::Log::Errors().empty()) << plat::Log::Errors().front();
+        Arrancar(scene::BuildScene(), "escena-entrenamiento");
     }
-    void TearDown() override {
-        app.reset();
-        AAValores::Reset();
-    }
-    plat::UiNode& Nodo(const std::string& path) const { return plat::ScriptRunner::Resolve(app->Root(), path); }
     // Shows one panel as navigation would, and runs its start frame.
     void Mostrar(const std::string& panel) const {
         for (const char* p : {"Panel-Inicio", "Panel-Personalizar", "Panel-Niveles", "Panel-Resultados",
@@ -53,7 +42,6 @@ struct EscenaEntrenamiento : ::testing::Test {
     static bool DentroDeLaPantalla(const plat::Rect& r) {
         return r.x >= 0 && r.y >= 0 && r.x + r.w <= plat::kReferenceWidth && r.y + r.h <= plat::kReferenceHeight;
     }
-    std::unique_ptr<TestApp> app;
 };
 
 TEST_F(EscenaEntrenamiento, EachLineToggleWalksExactlyItsCells) {

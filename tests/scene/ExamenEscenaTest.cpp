@@ -7,29 +7,18 @@
 #include "exam/ClonarButton_UI.h"
 #include "exam/ComprobarEntrenamiento.h"
 #include "exam/ReiniciarUIDespuesDeComprobar_UI.h"
-#include "platform/headless/ScriptRunner.h"
 #include "scene/PanelEntrenar.h"
 #include "scene/Scene.h"
 #include "screens/ValoresPanel.h"
-#include "support/TestApp.h"
+#include "support/AppPrueba.h"
 
 namespace {
 
-using testing_support::TestApp;
-
-struct Escena : ::testing::Test {
+struct Escena : testing_support::AppPrueba {
     void SetUp() override {
         AAValores::Reset();
-        app = std::make_unique<TestApp>(scene::BuildScene(), "escena-examen");
-        app->App().Load();
-        app->Frames(1);
-        ASSERT_TRUE(plat::Log::Errors().empty()) << plat::Log::Errors().front();
+        Arrancar(scene::BuildScene(), "escena-examen");
     }
-    void TearDown() override {
-        app.reset();
-        AAValores::Reset();
-    }
-    plat::UiNode& Nodo(const std::string& path) const { return plat::ScriptRunner::Resolve(app->Root(), path); }
     // Where a finger on the node's centre lands.
     const plat::UiNode* Alcanzado(const plat::UiNode& n) const {
         app->App().LayoutNow();
@@ -44,7 +33,6 @@ struct Escena : ::testing::Test {
         app->Tap(Nodo("*/Button-Guardar"));
         app->Tap(Nodo("*/Grid-Niveles/#4"));
     }
-    std::unique_ptr<TestApp> app;
 };
 
 TEST_F(Escena, TheNoteBankHoldsOnePlayerPerNoteInAscendingOrder) {
