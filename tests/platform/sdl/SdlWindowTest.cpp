@@ -47,6 +47,12 @@ SDL_Event MouseButton(Uint32 type, int x, int y) {
     return e;
 }
 
+SDL_Event Quit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return e;
+}
+
 // The real loop under SDL's dummy video driver (set for every test).
 class SdlWindowTest : public ::testing::Test {
 protected:
@@ -67,6 +73,20 @@ protected:
         actor = &app.Root().AddScript<Actor>();
         options.maxFrames = 8;
         options.vsync = false;
+    }
+    // The loop with nothing asking for frames, until the user closes the window
+    // after that many milliseconds.
+    int RunIdleUntilClosedAfter(Uint32 ms) {
+        actor->busyUntil = 0;
+        options.maxFrames = 0;
+        std::thread user([ms] {
+            SDL_Delay(ms);
+            SDL_Event quit = Quit();
+            SDL_PushEvent(&quit);
+        });
+        const int result = RunWindow(app, services, options);
+        user.join();
+        return result;
     }
     ~SdlWindowTest() override {
         InstallServices(nullptr);
@@ -108,10 +128,8 @@ TEST_F(SdlWindowTest, TapOnAButtonRunsItsListenerAndAScreenshotShowsTheFrame) {
 }
 
 TEST_F(SdlWindowTest, ClosingTheWindowEndsTheLoop) {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
     actor->frame = 2;
-    actor->events = {quit};
+    actor->events = {Quit()};
     options.maxFrames = 0;
     ASSERT_EQ(RunWindow(app, services, options), 0);
     EXPECT_TRUE(services.QuitRequested());
@@ -129,17 +147,7 @@ TEST_F(SdlWindowTest, AnIdleWindowRunsFramesOnlyForDeadlinesAndInput) {
         }
     };
     Timer& timer = app.Root().AddScript<Timer>();
-    actor->busyUntil = 0;
-    options.maxFrames = 0;
-    std::thread user([] {
-        SDL_Delay(500);
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    });
-    const int result = RunWindow(app, services, options);
-    user.join();
-    ASSERT_EQ(result, 0);
+    ASSERT_EQ(RunIdleUntilClosedAfter(500), 0);
     EXPECT_GT(timer.rangAt, 1U) << "the deadline gets a frame of its own";
     // The first frame, the window being shown, the deadline, each with one
     // frame after it for what it changed: a loop at the display's rate would run 30.
@@ -166,17 +174,7 @@ TEST_F(SdlWindowTest, WhatAStepChangesReachesTheWatchingScriptsInOneFrame) {
         }
     };
     Watcher& watcher = app.Root().AddScript<Watcher>();
-    actor->busyUntil = 0;
-    options.maxFrames = 0;
-    std::thread user([] {
-        SDL_Delay(400);
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    });
-    const int result = RunWindow(app, services, options);
-    user.join();
-    ASSERT_EQ(result, 0);
+    ASSERT_EQ(RunIdleUntilClosedAfter(400), 0);
     ASSERT_GT(watcher.setAt, 0U);
     EXPECT_EQ(watcher.seenAt, watcher.setAt + 1);
 }
