@@ -16,13 +16,12 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "screens/ValoresPanel.h"
+#include "support/AppPrueba.h"
 #include "support/RegistroPrueba.h"
-#include "support/TestApp.h"
 
 namespace {
 
 using testing_support::Registro;
-using testing_support::TestApp;
 
 constexpr int kIntervalos = 4;
 
@@ -45,7 +44,7 @@ struct Rango {
     bool enteros;
 };
 
-struct Opciones : ::testing::Test {
+struct Opciones : testing_support::AppPrueba {
     void Montar(Rango repeticiones = {1, 10, true}, Rango tiempos = {1, 30, true}) {
         auto root = std::make_unique<plat::UiNode>("Inicio");
         plat::UiNode& notas = root->AddChild("Notas");
@@ -93,18 +92,11 @@ struct Opciones : ::testing::Test {
         s.objetoNotificacion = notificacion;
         s.panelMostrar = niveles;
 
-        app = std::make_unique<TestApp>(std::move(root), "opciones");
-        app->App().Load();
-        app->Frames(1);
-        ASSERT_TRUE(plat::Log::Errors().empty()) << plat::Log::Errors().front();
+        Arrancar(std::move(root), "opciones");
     }
     void SetUp() override {
         testing_support::EstadoDePrueba(kIntervalos);
         CargarCatalogo();
-    }
-    void TearDown() override {
-        app.reset();
-        AAValores::Reset();
     }
     static plat::Slider& Slider(plat::UiNode& node, Rango rango) {
         auto& slider = node.Add<plat::Slider>();
@@ -134,7 +126,6 @@ struct Opciones : ::testing::Test {
         return n;
     }
 
-    std::unique_ptr<TestApp> app;
     plat::UiNode* panel = nullptr;
     plat::UiNode* niveles = nullptr;
     plat::UiNode* notificacion = nullptr;
