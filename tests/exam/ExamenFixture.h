@@ -12,6 +12,7 @@
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "platform/UiNode.h"
+#include "support/RegistroPrueba.h"
 
 namespace examen_prueba {
 
@@ -52,17 +53,6 @@ inline void CargarCatalogo(const std::vector<Entrada>& entradas) {
     registro->Tiempo = 10;
     AAValores::intervalosColeccion = std::move(coleccion);
     AAValores::miIntervalosEntrenamiento = std::move(registro);
-}
-
-// Text i reads "T<i>", so a label shows which text it was given.
-inline void CargarIdiomaDePrueba() {
-    auto idioma = std::make_unique<Idioma>();
-    idioma->IdIdioma = "EN";
-    idioma->Textos.emplace();
-    for (int i = 0; i < 141; ++i) {
-        idioma->Textos->push_back("T" + std::to_string(i));
-    }
-    AAValores::idiomaActual = std::move(idioma);
 }
 
 inline void Activar(const std::vector<std::int32_t>& indices) {
@@ -116,7 +106,7 @@ struct EstadoLimpio : ::testing::Test {
         AAValores::Reset();
         AAValores::miHerramienta = std::make_unique<AAUtil>();
         CargarCatalogo(CatalogoCorto());
-        CargarIdiomaDePrueba();
+        testing_support::CargarIdiomaDePrueba();  // text i reads "T<i>"
     }
     void TearDown() override { AAValores::Reset(); }
     AAUtil& util() { return *AAValores::miHerramienta; }
