@@ -14,8 +14,27 @@ namespace plat {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path) {
-    throw FileError(what + " " + path.string() + ": " + std::strerror(errno));
+    const int code = errno;
+    throw FileError(what + " " + path.string() + ": " + std::strerror(code), code);
 }
+
+// The prefix of every temporary file of path: "cantrelo.bin.tmp-" and six random characters.
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+    return path.filename().string() + ".tmp-";
+}
+
+// Removes the temporary file on every way out until it has been renamed.
+struct Temporary {
+    std::filesystem::path path;
+    bool renamed = false;
+    ~Temporary() {
+        if (!renamed) {
+            const int saved = errno;
+            ::unlink(path.c_str());
+            errno = saved;
+        }
+    }
+};
 
 // Closes the descriptor on every path out.
 struct Fd {
@@ -48,32 +67,52 @@ bool Files::Exists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+bool Files::Occupied(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
 void Files::WriteReplacing(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    const std::filesystem::path temp = path.string() + ".tmp";
-    {
-        const Fd out{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-        if (out.fd < 0) {
-            Fail("cannot create", temp);
-        }
-        if (::flock(out.fd, LOCK_EX | LOCK_NB) != 0) {
-            Fail("cannot lock", temp);
-        }
-        WriteAll(out.fd, bytes.data(), bytes.size(), temp);
-        if (::fsync(out.fd) != 0) {
-            Fail("cannot flush", temp);
-        }
+    // A unique name, made with O_EXCL: a second writer of the same path (another
+    // instance) can never truncate or rename this one's bytes.
+    std::string pattern = (path.parent_path() / TemporaryPrefix(path)).string() + "XXXXXX";
+    const Fd out{::mkostemp(pattern.data(), O_CLOEXEC)};
+    if (out.fd < 0) {
+        Fail("cannot create", pattern);
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
+    Temporary temp{pattern};
+    if (::fchmod(out.fd, 0644) != 0) {
+        Fail("cannot set the mode of", temp.path);
+    }
+    WriteAll(out.fd, bytes.data(), bytes.size(), temp.path);
+    if (::fsync(out.fd) != 0) {
+        Fail("cannot flush", temp.path);
+    }
+    if (::rename(temp.path.c_str(), path.c_str()) != 0) {
         Fail("cannot replace", path);
     }
+    temp.renamed = true;
     // The new name itself must reach the disk too, or a power cut could bring the old file back.
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (d.fd >= 0) {
         ::fsync(d.fd);
+    }
+}
+
+void Files::RemoveStrayTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::string prefix = TemporaryPrefix(path);
+    // The fixed name earlier versions wrote through.
+    const std::string old = path.filename().string() + ".tmp";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code typeError;
+        // Only files: a directory of that name is not something a save made.
+        if ((name.rfind(prefix, 0) == 0 || name == old) && entry.is_regular_file(typeError)) {
+            std::filesystem::remove(entry.path(), typeError);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include <iostream>
 #include <stdexcept>
 
 namespace plat {
@@ -12,6 +13,10 @@ Services& Svc() {
         throw std::logic_error("no platform services installed");
     }
     return *installed;
+}
+
+void Services::ShowAlert(const std::string& title, const std::string& message) {
+    std::cerr << title << ": " << message << '\n';
 }
 
 void InstallServices(Services* services) {

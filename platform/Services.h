@@ -31,6 +31,10 @@ public:
     // Local date and time as 100 ns ticks since 0001-01-01 00:00 (proleptic Gregorian).
     virtual std::int64_t LocalTimeTicks() = 0;
     virtual bool KeyWentDown(Key key) const = 0;
+    // Tells the user something that ends the run (a broken installation, a second
+    // instance), before any screen exists: a message box in the window; standard
+    // error where there is no window.
+    virtual void ShowAlert(const std::string& title, const std::string& message);
     Random& Rng() { return random_; }
 
 private:

@@ -41,6 +41,13 @@ void SdlServices::OpenUrl(const std::string& url) {
     }
 }
 
+void SdlServices::ShowAlert(const std::string& title, const std::string& message) {
+    Services::ShowAlert(title, message);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        Log::Error(std::string("cannot show a message box: ") + SDL_GetError());
+    }
+}
+
 void SdlServices::SaveScreenshot(const std::string& fileName) {
     if (screen_ == nullptr) {
         throw ResourceError("no screen to capture");

@@ -29,6 +29,9 @@ public:
     void SaveScreenshot(const std::string& fileName) override;
     std::int64_t LocalTimeTicks() override;
     [[nodiscard]] bool KeyWentDown(Key key) const override;
+    // A message box of its own (no window needed); standard error too, for logs and
+    // for machines where no box can be shown.
+    void ShowAlert(const std::string& title, const std::string& message) override;
 
     // The window that shows the frames, while it runs (null: no screen to capture).
     void SetScreen(SDL_Renderer* renderer) { screen_ = renderer; }

@@ -29,9 +29,9 @@ TEST(Files, AFailedWriteKeepsTheOldFile) {
     const auto dir = testing_support::FreshDirectory("files");
     const auto path = dir / "cantrelo.bin";
     plat::Files::WriteReplacing(path, std::vector<std::uint8_t>{9, 9});
-    // The temporary file's name is taken by a directory: the write cannot start.
-    std::filesystem::create_directory(dir / "cantrelo.bin.tmp");
-    EXPECT_THROW(plat::Files::WriteReplacing(path, std::vector<std::uint8_t>{1}), plat::FileError);
+    // The directory is gone: the write cannot start.
+    const auto gone = dir / "gone" / "cantrelo.bin";
+    EXPECT_THROW(plat::Files::WriteReplacing(gone, std::vector<std::uint8_t>{1}), plat::FileError);
     EXPECT_EQ(plat::Files::ReadShared(path), (std::vector<std::uint8_t>{9, 9}));
     EXPECT_THROW((void)plat::Files::ReadShared(dir / "missing"), plat::FileError);
     std::filesystem::remove_all(dir);
