@@ -8,8 +8,11 @@
 #include <string>
 
 #include "core/AAValores.h"
+#include "core/fichero/Fichero.h"
 #include "platform/App.h"
 #include "platform/AudioDevice.h"
+#include "platform/Files.h"
+#include "platform/InstanceLock.h"
 #include "platform/Log.h"
 #include "platform/headless/AudioSink.h"
 #include "platform/headless/HeadlessServices.h"
@@ -132,6 +135,32 @@ public:
     }
 };
 
+// One instance per data directory, claimed before anything is written there. A second
+// start (a double click) is told so and ends; the one running keeps its files to itself.
+// Null when another instance holds the directory.
+std::unique_ptr<plat::InstanceLock> ClaimDataDirectory(plat::Services& services) {
+    std::filesystem::path dir;
+    try {
+        dir = services.DataDirectory();
+    } catch (const std::exception& e) {
+        // No directory: the start-up works on a record in memory and says so.
+        plat::Log::Error(e.what());
+        return std::make_unique<plat::InstanceLock>(std::filesystem::path());
+    }
+    auto lock = std::make_unique<plat::InstanceLock>(dir / "cantrelo.lock");
+    if (lock->Status() == plat::InstanceLock::State::HeldByOther) {
+        services.ShowAlert("cantrelo", "cantrelo is already running with the data folder " + dir.string() +
+                                           ".\nUse the window that is open; this one closes now.");
+        return nullptr;
+    }
+    if (lock->Status() == plat::InstanceLock::State::Held) {
+        // Left by a run that was killed while saving; no one else writes here now.
+        plat::Files::RemoveStrayTemporaries(Fichero::RutaFicheroPersistencia());
+        plat::Files::RemoveStrayTemporaries(dir / "idioma.xml");
+    }
+    return lock;
+}
+
 std::unique_ptr<plat::AudioLog> AudioLogFor(const Options& o) {
     return o.audioLog ? std::make_unique<plat::AudioLog>(*o.audioLog) : nullptr;
 }
@@ -151,6 +180,10 @@ int RunHeadless(const Options& o) {
     plat::AudioSink audio;
     audio.SetLog(AudioLogFor(o));
     const Backend backend(o, services, audio);
+    const auto lock = ClaimDataDirectory(services);
+    if (!lock) {
+        return 1;
+    }
 
     std::stringstream script;
     if (*o.script == "-") {
@@ -182,6 +215,10 @@ int RunWindowed(const Options& o) {
     plat::sdl::SdlAudio audio(NotesDir(), plat::sdl::SdlAudio::kDefaultChunk, plat::sdl::SdlAudio::Opening::Later);
     audio.SetLog(AudioLogFor(o));
     const Backend backend(o, services, audio);
+    const auto lock = ClaimDataDirectory(services);
+    if (!lock) {
+        return 1;
+    }
 
     AAValores::Reset();
     plat::App app(scene::BuildScene());

@@ -1,6 +1,8 @@
 #include "core/AAValores.h"
 
 #include "core/AAUtil.h"
+#include "core/AvisoUsuario.h"
+#include "core/fichero/GuardadoEntrenamiento.h"
 
 std::unique_ptr<Idioma> AAValores::idiomaActual;
 std::unique_ptr<EjemplosColeccion> AAValores::ejemploColeccion;
@@ -50,6 +52,8 @@ namespace {
 }  // namespace
 
 void AAValores::Reset() {
+    AvisoUsuario::Reset();
+    GuardadoEntrenamiento::Reset();
     idiomaActual.reset();
     ejemploColeccion.reset();
     intervalosColeccion.reset();

@@ -5,8 +5,13 @@
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "core/AvisoUsuario.h"
+#include "core/Textos.h"
 #include "core/fichero/Fichero.h"
+#include "core/fichero/GuardadoEntrenamiento.h"
 #include "core/nrbf/NrbfError.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 
@@ -30,22 +35,63 @@ void IniciarApp::IniciarSecuencia() {
 }
 
 void IniciarApp::CargarRegistro() {
+    std::string motivo;
     try {
-        acceso::Herramienta().InicializarPersistenciaBIN();
-    } catch (const NrbfError& e) {
-        // An unreadable record would stop the start-up and leave the app without one.
-        // It is kept beside the new record under another name, so nothing is lost.
-        const std::filesystem::path ruta = Fichero::RutaFicheroPersistencia();
-        std::filesystem::path apartado = ruta;
-        apartado += ".damaged-" + std::to_string(plat::Svc().LocalTimeTicks());
-        std::filesystem::rename(ruta, apartado);
-        plat::Log::Error(std::string("the training record could not be read (") + e.what() + "); kept as " +
-                         apartado.filename().string() + ", starting a new one");
-        acceso::Herramienta().InicializarPersistenciaBIN();
+        const std::string ruta = Fichero::RutaFicheroPersistencia();
+        // A directory or the like under the record's name is no record, and would
+        // make every save fail: it is set aside like a damaged file.
+        if (plat::Files::Occupied(ruta) && !Fichero::Existe_Fichero_Persistencia(ruta)) {
+            motivo = "not a file: " + ruta;
+        }
+    } catch (const plat::FileError&) {
+        // No data directory: the record starts in memory below, and saving says why it cannot.
     }
+    if (motivo.empty()) {
+        try {
+            acceso::Herramienta().InicializarPersistenciaBIN();
+            return;
+        } catch (const NrbfError& e) {
+            motivo = e.what();
+        } catch (const plat::FileError& e) {
+            motivo = e.what();
+        }
+    }
+    // Whatever could not be read, the app goes on with a new record in memory.
+    ApartarRegistroIlegible(motivo);
+    AAValores::miIntervalosEntrenamiento = acceso::Herramienta().CrearIntervaloEntrenamiento();
+    acceso::Herramienta().SalvarEntrenamiento();
+}
+
+void IniciarApp::ApartarRegistroIlegible(const std::string& motivo) {
+    // Kept beside the new record under another name, so nothing is lost.
+    std::error_code ec;
+    std::filesystem::path ruta;
+    try {
+        ruta = Fichero::RutaFicheroPersistencia();
+    } catch (const plat::FileError&) {
+        ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    std::filesystem::path apartado = ruta;
+    apartado += ".damaged-" + std::to_string(plat::Svc().LocalTimeTicks());
+    if (!ec) {
+        std::filesystem::rename(ruta, apartado, ec);
+    }
+    if (!ec) {
+        plat::Log::Error("the training record could not be read (" + motivo + "); kept as " +
+                         apartado.filename().string() + ", starting a new one");
+        AvisoUsuario::Avisar(texto::kAvisoRegistroApartado);
+        return;
+    }
+    // It stays where it is, and this run writes nothing over it.
+    plat::Log::Error("the training record could not be read (" + motivo + ") nor set aside (" + ec.message() +
+                     "); it is left as it is and this run is not saved");
+    GuardadoEntrenamiento::ProtegerFicheroNoLeido();
+    AvisoUsuario::Avisar(texto::kAvisoRegistroIntacto);
 }
 
 void IniciarApp::Update() {
+    // Notices raised before the banner could show them (the start-up's) wait for it.
+    AvisoUsuario::MostrarPendientes();
     if (plat::Svc().KeyWentDown(plat::Key::Menu)) {
         plat::Svc().Quit();
     }

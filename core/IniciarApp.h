@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/ScreenScript.h"
@@ -23,6 +24,8 @@ public:
     void IniciarSecuencia();
 
 private:
-    // Step 5, with an unreadable save file set aside instead of ending the start-up.
+    // Step 5. Whatever happens to the file, the run ends up with a record: one that
+    // cannot be read is set aside (or, failing that, left alone) and a new one starts.
     void CargarRegistro();
+    static void ApartarRegistroIlegible(const std::string& motivo);
 };

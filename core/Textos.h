@@ -46,7 +46,13 @@ enum : int {
     kBannerNivelAntes = 138,
     kBannerNivelDespues = 139,
     kEtiquetaTiempo = 140,
-    kCantidadTextos = 141
+    // Notices about the training record.
+    kAvisoRegistroApartado = 141,  // could not be read; set aside, a new one starts
+    kAvisoRegistroIntacto = 142,   // could not be read; left where it is, not saved over
+    kAvisoSinEspacio = 143,        // cannot be saved: no space
+    kAvisoSinPermiso = 144,        // cannot be saved: no permission
+    kAvisoNoGuardado = 145,        // cannot be saved: any other reason
+    kCantidadTextos = 146
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

@@ -1,5 +1,6 @@
 // Checking and scoring: counting an exam once, its marks and its labels.
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/AAUtil.h"
@@ -17,12 +18,16 @@ std::int32_t PreguntasDelExamen() {
         std::min(AAValores::intervalosExamen.size(), AAValores::intervalosRespuesta.size()));
 }
 
-void Contar(std::int32_t& bien, std::int32_t& mal, bool correcta) {
-    if (correcta) {
-        ++bien;
-    } else {
-        ++mal;
+// A counter at the largest 32-bit value stays there instead of wrapping to a
+// negative count; one read negative from a file counts on from where it is.
+void Sumar(std::int32_t& contador) {
+    if (contador < std::numeric_limits<std::int32_t>::max()) {
+        ++contador;
     }
+}
+
+void Contar(std::int32_t& bien, std::int32_t& mal, bool correcta) {
+    Sumar(correcta ? bien : mal);
 }
 }  // namespace
 

@@ -5,6 +5,9 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/fichero/Fichero.h"
+#include "core/fichero/GuardadoEntrenamiento.h"
+#include "platform/Errors.h"
+#include "platform/Log.h"
 
 std::unique_ptr<IntervalosEntrenamiento> AAUtil::CrearIntervaloEntrenamiento() {
     if (!AAValores::intervalosColeccion || !AAValores::intervalosColeccion->Intervalos) {
@@ -37,17 +40,22 @@ std::unique_ptr<IntervalosEntrenamiento> AAUtil::CrearIntervaloEntrenamiento() {
 }
 
 void AAUtil::InicializarPersistenciaBIN() {
-    const std::string path = Fichero::RutaFicheroPersistencia();
-    std::unique_ptr<IntervalosEntrenamiento> registro;
-    if (!Fichero::Existe_Fichero_Persistencia(path)) {
-        registro = CrearIntervaloEntrenamiento();
-        Fichero::Salvar_Fichero_IntervalosEntrenamiento(*registro);
-    } else {
-        registro = Fichero::Cargar_Fichero_IntervalosEntrenamiento(path);
+    std::string path;
+    try {
+        path = Fichero::RutaFicheroPersistencia();
+    } catch (const plat::FileError& e) {
+        // No data directory at all: the record lives in memory, and the save says why it cannot.
+        plat::Log::Error(e.what());
     }
-    AAValores::miIntervalosEntrenamiento = std::move(registro);
+    if (path.empty() || !Fichero::Existe_Fichero_Persistencia(path)) {
+        AAValores::miIntervalosEntrenamiento = CrearIntervaloEntrenamiento();
+        SalvarEntrenamiento();
+        return;
+    }
+    AAValores::miIntervalosEntrenamiento = Fichero::Cargar_Fichero_IntervalosEntrenamiento(path);
 }
 
 void AAUtil::SalvarEntrenamiento() {
-    Fichero::Salvar_Fichero_IntervalosEntrenamiento(acceso::Registro());
+    // A save that fails keeps the record in memory and tells the user; nothing stops here.
+    GuardadoEntrenamiento::Guardar(acceso::Registro());
 }

@@ -1,4 +1,8 @@
 // Checking and scoring, and the after-check and reset layouts of the answer panel.
+#include <limits>
+
+#include "core/AvisoUsuario.h"
+#include "core/Textos.h"
 #include "core/fichero/Fichero.h"
 #include "exam/ArbolExamen.h"
 
@@ -87,21 +91,41 @@ TEST_F(Comprobacion, AllRightAndRepeatedIntervals) {
     EXPECT_EQ(Nivel(3).EjerciciosBien, 5);
 }
 
-TEST_F(Comprobacion, AFailedSaveLeavesTheExamUncounted) {
+// Counters at the ends of the 32-bit range: the largest stays there, a negative one
+// (as a damaged or foreign file may hold) counts on from where it is.
+TEST_F(Comprobacion, CountersStopAtTheLargestValueAndNegativeOnesCountOn) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
     Examen(kTresPreguntas, kTresRespuestas);
-    const IntervalosEntrenamiento antes = Registro();
+    NivelResultado& nivel = Registro().NivelesResultados[2];
+    nivel.EjerciciosBien = kMax;
+    nivel.EjerciciosMal = kMax - 1;
+    Registro().IntervalosResultados[3].EjerciciosBien = kMin;
+    Registro().IntervalosResultados[4].EjerciciosMal = kMax;
+    Registro().IntervalosResultados[0].EjerciciosMal = -1;
+    util().ComprobarEntrenamiento();
+    EXPECT_EQ(Nivel(3).EjerciciosBien, kMax);
+    EXPECT_EQ(Nivel(3).EjerciciosMal, kMax) << "two wrong answers: one counted, then it stops";
+    EXPECT_EQ(Intervalo(3).EjerciciosBien, kMin + 1);
+    EXPECT_EQ(Intervalo(4).EjerciciosMal, kMax);
+    EXPECT_EQ(Intervalo(0).EjerciciosMal, 0);
+    EXPECT_EQ(*Guardado(), Registro());
+}
+
+TEST_F(Comprobacion, AFailedSaveCountsTheExamInMemoryTellsTheUserAndTheNextSaveKeepsIt) {
+    Examen(kTresPreguntas, kTresRespuestas);
     // A directory where the save file belongs: the save cannot replace it.
     std::filesystem::create_directories(std::filesystem::path(Fichero::RutaFicheroPersistencia()) / "x");
     Pulsar(*a.comprobar);
-    EXPECT_EQ(Registro(), antes);
-    EXPECT_EQ(AAValores::estadoBotonComprobar, 1);
+    EXPECT_EQ(AAValores::estadoBotonComprobar, 2);
+    EXPECT_EQ(Nivel(3).EjerciciosBien + Nivel(3).EjerciciosMal, 3) << "counted once, in memory";
     EXPECT_FALSE(plat::Log::Errors().empty());
+    EXPECT_EQ(AvisoUsuario::Pendientes(), (std::deque<std::int32_t>{texto::kAvisoNoGuardado}));
 
     std::filesystem::remove_all(Fichero::RutaFicheroPersistencia());
-    Pulsar(*a.comprobar);
-    EXPECT_EQ(AAValores::estadoBotonComprobar, 2);
-    EXPECT_EQ(Nivel(3).EjerciciosBien + Nivel(3).EjerciciosMal, 3) << "counted once";
+    util().SalvarEntrenamiento();
     EXPECT_EQ(*Guardado(), Registro());
+    EXPECT_EQ(Guardado()->NivelesResultados[2].EjerciciosMal, 2);
 }
 
 TEST_F(Comprobacion, AQuestionHoldsOneMarkReplacedAtOnce) {

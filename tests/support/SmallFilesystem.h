@@ -41,8 +41,9 @@ public:
     [[nodiscard]] const std::filesystem::path& Dir() const { return dir_; }
 
     // Takes all the free space with a file of that name.
-    void Fill(const std::string& name = "filler") const {
-        std::ofstream out(dir_ / name, std::ios::binary);
+    void Fill(const std::string& name = "filler") const { FillDirectory(dir_, name); }
+    static void FillDirectory(const std::filesystem::path& dir, const std::string& name = "filler") {
+        std::ofstream out(dir / name, std::ios::binary);
         const std::string block(4096, 'x');
         while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
         }

@@ -10,6 +10,8 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/AvisoUsuario.h"
+#include "core/Textos.h"
 #include "core/fichero/Fichero.h"
 #include "core/nrbf/EntrenamientoNrbf.h"
 #include "core/nrbf/FlujoPrueba.h"
@@ -145,11 +147,14 @@ TEST_F(FicheroEntrenamiento, ExistsOnlyForARegularFile) {
     EXPECT_TRUE(Fichero::Existe_Fichero_Persistencia(Ruta().string()));
 }
 
-TEST_F(FicheroEntrenamiento, FirstRecordThatCannotBeWrittenIsNotPutIntoTheState) {
+TEST_F(FicheroEntrenamiento, FirstRecordThatCannotBeWrittenIsKeptInMemoryAndTheUserIsTold) {
     servicios_.dataDir = raiz_ / "un-fichero";
     plat::Files::WriteReplacing(servicios_.dataDir, Bytes{1});  // the data directory is a file
-    EXPECT_THROW(util_.InicializarPersistenciaBIN(), plat::FileError);
-    EXPECT_EQ(AAValores::miIntervalosEntrenamiento, nullptr);
+    util_.InicializarPersistenciaBIN();
+    ASSERT_NE(AAValores::miIntervalosEntrenamiento, nullptr);
+    EXPECT_EQ(AAValores::miIntervalosEntrenamiento->NivelesResultados.Count(), 40);
+    EXPECT_EQ(AvisoUsuario::Pendientes(), (std::deque<std::int32_t>{texto::kAvisoNoGuardado}));
+    EXPECT_EQ(plat::Files::ReadShared(servicios_.dataDir), Bytes{1});
 }
 
 // Caps the size of files this process writes, so that a write stops part-way.
@@ -180,11 +185,19 @@ TEST_F(FicheroEntrenamiento, WriteThatStopsPartWayLeavesTheOldFileWhole) {
     AAValores::miIntervalosEntrenamiento->Tiempo = 20;
     {
         const LimiteDeFichero limite(antes.size() / 2);
-        EXPECT_THROW(util_.SalvarEntrenamiento(), plat::FileError);
+        util_.SalvarEntrenamiento();
+        util_.SalvarEntrenamiento();
     }
     EXPECT_EQ(plat::Files::ReadShared(Ruta()), antes);
     EXPECT_EQ(Fichero::Cargar_Fichero_IntervalosEntrenamiento(Ruta().string())->Tiempo, 10);
     EXPECT_EQ(AAValores::miIntervalosEntrenamiento->Tiempo, 20);  // the change stays in memory
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(raiz_), std::filesystem::directory_iterator()), 1)
+        << "no partial temporary file is left";
+    // Told once, not on every save that fails for the same cause.
+    EXPECT_EQ(AvisoUsuario::Pendientes(), (std::deque<std::int32_t>{texto::kAvisoNoGuardado}));
+    // The next save that goes through keeps the change.
+    util_.SalvarEntrenamiento();
+    EXPECT_EQ(Fichero::Cargar_Fichero_IntervalosEntrenamiento(Ruta().string())->Tiempo, 20);
 }
 
 }  // namespace
