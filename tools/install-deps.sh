@@ -12,6 +12,7 @@ run_packages=(
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang-tidy
+  clang libclang-rt-14-dev util-linux
 )
 
 case "${1:-test}" in
