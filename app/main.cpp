@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/AAValores.h"
+#include "core/ComprobacionInstalacion.h"
 #include "core/fichero/Fichero.h"
 #include "platform/App.h"
 #include "platform/AudioDevice.h"
@@ -135,6 +136,22 @@ public:
     }
 };
 
+// The shipped catalogues and languages, checked before anything is written: a broken
+// installation is told as such (file, line, element) and the run ends with status 1,
+// so it never touches the user's record.
+bool InstallationIsSound(plat::Services& services) {
+    const auto fallo = ComprobacionInstalacion::Comprobar(scene::IdiomasOfrecidos());
+    if (!fallo) {
+        return true;
+    }
+    const std::filesystem::path file = TextDir() / (fallo->recurso + ".xml");
+    services.ShowAlert("cantrelo cannot start",
+                       "cantrelo is not installed correctly: a file it comes with is damaged or missing.\n" +
+                           file.string() + ": " + fallo->detalle +
+                           "\nPlease install cantrelo again. Your progress has not been touched.");
+    return false;
+}
+
 // One instance per data directory, claimed before anything is written there. A second
 // start (a double click) is told so and ends; the one running keeps its files to itself.
 // Null when another instance holds the directory.
@@ -180,6 +197,9 @@ int RunHeadless(const Options& o) {
     plat::AudioSink audio;
     audio.SetLog(AudioLogFor(o));
     const Backend backend(o, services, audio);
+    if (!InstallationIsSound(services)) {
+        return 1;
+    }
     const auto lock = ClaimDataDirectory(services);
     if (!lock) {
         return 1;
@@ -215,6 +235,9 @@ int RunWindowed(const Options& o) {
     plat::sdl::SdlAudio audio(NotesDir(), plat::sdl::SdlAudio::kDefaultChunk, plat::sdl::SdlAudio::Opening::Later);
     audio.SetLog(AudioLogFor(o));
     const Backend backend(o, services, audio);
+    if (!InstallationIsSound(services)) {
+        return 1;
+    }
     const auto lock = ClaimDataDirectory(services);
     if (!lock) {
         return 1;

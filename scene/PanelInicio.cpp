@@ -1,10 +1,13 @@
 #include "scene/PanelInicio.h"
 
+#include <iterator>
+
 #include "core/Textos.h"
 #include "core/idioma/AceptarIdioma_UI.h"
 #include "core/idioma/ActivarMenuIdioma_UI.h"
 #include "core/idioma/CargarIdioma.h"
 #include "scene/ResaltarIdiomaActual.h"
+#include "scene/Scene.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
 
@@ -121,3 +124,7 @@ void BuildPanelIdiomas(SceneContext& ctx) {
 }
 
 }  // namespace scene
+
+std::vector<std::string> scene::IdiomasOfrecidos() {
+    return {std::begin(kIdiomas), std::end(kIdiomas)};
+}

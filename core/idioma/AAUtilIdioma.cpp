@@ -9,12 +9,21 @@
 #include "platform/Log.h"
 #include "platform/UiNode.h"
 
+namespace {
+// The resource the current language came from, for messages that must say which file is short.
+std::string& RecursoIdiomaActual() {
+    static std::string recurso;
+    return recurso;
+}
+}  // namespace
+
 void AAUtil::CargarIdioma(const std::string& nombreFicheroIdioma) {
     std::unique_ptr<Idioma> idioma = Fichero::Cargar_de_Resources_Fichero_XML_Idioma(nombreFicheroIdioma);
     if (!idioma || !idioma->Textos) {
         throw std::runtime_error("language \"" + nombreFicheroIdioma + "\" has no texts");
     }
     AAValores::idiomaActual = std::move(idioma);
+    RecursoIdiomaActual() = nombreFicheroIdioma;
 }
 
 void AAUtil::CargarIdiomaDelRegistro() {
@@ -57,7 +66,8 @@ std::string AAUtil::DevolverTextoI(std::int32_t i) {
     }
     const std::vector<std::string>& textos = *AAValores::idiomaActual->Textos;
     if (i < 0 || static_cast<std::size_t>(i) >= textos.size()) {
-        throw std::out_of_range("the language has no text " + std::to_string(i));
+        throw std::out_of_range("the language " + RecursoIdiomaActual() + " (" + RecursoIdiomaActual() +
+                                ".xml) has no text " + std::to_string(i) + ", only " + std::to_string(textos.size()));
     }
     return textos[static_cast<std::size_t>(i)];
 }

@@ -187,6 +187,12 @@ TEST_F(Idiomas, ATextIndexTheLanguageLacksIsAnError) {
     Arrancar();
     EXPECT_THROW((void)AAValores::miHerramienta->DevolverTextoI(100000), std::out_of_range);
     EXPECT_THROW((void)AAValores::miHerramienta->DevolverTextoI(-1), std::out_of_range);
+    // The message says which file is short.
+    try {
+        (void)AAValores::miHerramienta->DevolverTextoI(100000);
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find("EN.xml) has no text 100000"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(Idiomas, TheToolButtonWritesItsDocumentAndASecondPressReplacesIt) {

@@ -1,0 +1,62 @@
+#include "core/ComprobacionInstalacion.h"
+
+#include "core/fichero/Fichero.h"
+#include "core/xml/CatalogoError.h"
+#include "core/xml/XmlDocumento.h"
+#include "core/xml/XmlLector.h"
+#include "platform/Errors.h"
+#include "platform/Services.h"
+#include "core/Textos.h"
+
+namespace {
+
+struct Lista {
+    const char* raiz;
+    const char* nombre;
+    const char* item;
+    std::size_t minimo;
+    const char* que;
+};
+
+// The list the app relies on is there, with at least as many items as it indexes.
+void ComprobarLista(const std::string& recurso, const Lista& lista) {
+    const XmlDocumento documento(recurso, plat::Svc().LoadTextResource(recurso));
+    const XmlLector raiz = documento.Raiz(lista.raiz);
+    const std::optional<std::size_t> cantidad = raiz.Cantidad(lista.nombre, lista.item);
+    if (!cantidad || *cantidad < lista.minimo) {
+        raiz.FallarEn(lista.nombre, std::string(lista.que) + ": " + (cantidad ? std::to_string(*cantidad) : "none") +
+                                        ", at least " + std::to_string(lista.minimo) + " needed");
+    }
+}
+
+// The reader's message without the resource name it starts with.
+std::string SinRecurso(const std::string& mensaje, const std::string& recurso) {
+    const std::string prefijo = recurso + ": ";
+    return mensaje.rfind(prefijo, 0) == 0 ? mensaje.substr(prefijo.size()) : mensaje;
+}
+
+}  // namespace
+
+std::optional<FalloInstalacion> ComprobacionInstalacion::Comprobar(const std::vector<std::string>& idiomas) {
+    std::string recurso;
+    try {
+        recurso = "APP_Intervalos_Ejemplos";
+        (void)Fichero::Cargar_de_Resources_Fichero_XML_EjemplosColeccion(recurso);
+        ComprobarLista(recurso, {"EjemplosColeccion", "Ejemplos", "Ejemplo", 0, "examples"});
+        recurso = "APP_Intervalos_Coleccion";
+        (void)Fichero::Cargar_de_Resources_Fichero_XML_IntervalosColeccion(recurso);
+        ComprobarLista(recurso, {"IntervalosColeccion", "Intervalos", "Intervalo", 2, "intervals"});
+        for (const std::string& id : idiomas) {
+            recurso = id;
+            (void)Fichero::Cargar_de_Resources_Fichero_XML_Idioma(recurso);
+            // One text for every index the code asks for.
+            ComprobarLista(recurso, {"Idioma", "Textos", "string",
+                                     static_cast<std::size_t>(texto::kCantidadTextos), "texts"});
+        }
+    } catch (const CatalogoError& e) {
+        return FalloInstalacion{recurso, SinRecurso(e.what(), recurso)};
+    } catch (const plat::ResourceError& e) {
+        return FalloInstalacion{recurso, e.what()};
+    }
+    return std::nullopt;
+}
