@@ -5,6 +5,7 @@
 # script a second time on the same data directory, which must leave the save file
 # byte for byte as the first run left it. "#! capture" checks that the run left
 # exactly one screenshot of the app's own, named by its rule, in its shots folder.
+# "#! occupied" puts a directory where the save file belongs.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data ${WORK}/shots)
 file(STRINGS ${SCRIPT} directives REGEX "^#!")
@@ -29,6 +30,8 @@ foreach(line IN LISTS directives)
     set(twice ON)
   elseif(line MATCHES "^#! capture")
     set(capture ON)
+  elseif(line MATCHES "^#! occupied")
+    file(MAKE_DIRECTORY ${WORK}/data/cantrelo.bin/fotos)
   endif()
 endforeach()
 function(run_once)
