@@ -78,6 +78,6 @@ for ((i = 1; i <= iterations; i++)); do
   fi
 done
 echo "kill test: $iterations kills ($midway during the session, $leftovers left a temporary file" \
-  "that the next start removed), $((exams + 1)) saved states, session ${span} ms," \
+  "that the next start removed), $((exams + 2)) saved states, session ${span} ms," \
   "$unreadable unreadable or foreign files"
 [ "$unreadable" -eq 0 ]
