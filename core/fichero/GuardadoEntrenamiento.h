@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IntervalosEntrenamiento.h"
+#include "core/registros/IntervalosEntrenamiento.h"
 
 // Saving the training record without ever losing it: a save that fails leaves the
 // record in memory as it is, says so in the log and tells the user once per cause
