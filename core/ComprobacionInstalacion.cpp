@@ -1,12 +1,12 @@
 #include "core/ComprobacionInstalacion.h"
 
+#include "core/Textos.h"
 #include "core/fichero/Fichero.h"
 #include "core/xml/CatalogoError.h"
 #include "core/xml/XmlDocumento.h"
 #include "core/xml/XmlLector.h"
 #include "platform/Errors.h"
 #include "platform/Services.h"
-#include "core/Textos.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ std::optional<FalloInstalacion> ComprobacionInstalacion::Comprobar(const std::ve
             recurso = id;
             (void)Fichero::Cargar_de_Resources_Fichero_XML_Idioma(recurso);
             // One text for every index the code asks for.
-            ComprobarLista(recurso, {"Idioma", "Textos", "string",
-                                     static_cast<std::size_t>(texto::kCantidadTextos), "texts"});
+            ComprobarLista(recurso,
+                           {"Idioma", "Textos", "string", static_cast<std::size_t>(texto::kCantidadTextos), "texts"});
         }
     } catch (const CatalogoError& e) {
         return FalloInstalacion{recurso, SinRecurso(e.what(), recurso)};
