@@ -24,8 +24,8 @@ bool Entrenamiento(const std::uint8_t* datos, std::size_t tamano);
 bool Intervalos(const std::uint8_t* datos, std::size_t tamano);
 // The staff-example catalogue.
 bool Ejemplos(const std::uint8_t* datos, std::size_t tamano);
-// A language as the app loads it, through its checks; an accepted one, written
-// as a language document and read again, holds the same texts.
+// A language document as the language loader reads it; an accepted one, written
+// as a language document and read again, gives the same document.
 bool Idioma(const std::uint8_t* datos, std::size_t tamano);
 
 std::span<const ObjetivoConNombre> Todos();
