@@ -215,20 +215,15 @@ MESSAGES = {
     138: ("Level ", "Nivel "),
     139: (" to answer", " por responder"),
     140: ("Gap between notes (tenths of a second): ", "Pausa entre notas (décimas de segundo): "),
-    # Notices about the training record.
-    141: ("Your progress could not be read. The old file was kept in the app's folder with "
-          "\"damaged\" in its name; a new record starts now.",
-          "No se pudo leer tu progreso. El archivo anterior se guardó en la carpeta de la aplicación con "
-          "«damaged» en el nombre; empieza un registro nuevo."),
-    142: ("Your progress could not be read. Its file was left as it is, and this session will not be saved "
-          "over it.",
-          "No se pudo leer tu progreso. Su archivo se dejó como estaba y esta sesión no se guardará encima."),
-    143: ("Your progress cannot be saved now: the device is full. Free some space and the next save will "
-          "keep everything.",
-          "Ahora no se puede guardar tu progreso: el dispositivo está lleno. Libera espacio y el próximo "
-          "guardado lo conservará todo."),
-    144: ("Your progress cannot be saved now: the app has no permission to write in its folder.",
-          "Ahora no se puede guardar tu progreso: la aplicación no tiene permiso para escribir en su carpeta."),
+    # Notices about the training record (short: the banner holds three lines).
+    141: ("Your progress could not be read. The old file is kept, marked “damaged”, in the app's folder.",
+          "No se pudo leer tu progreso. El archivo anterior se guarda, marcado «damaged», en la carpeta de la app."),
+    142: ("Your progress could not be read. Its file is left as it is; this session will not be saved.",
+          "No se pudo leer tu progreso. Su archivo queda como estaba; esta sesión no se guardará."),
+    143: ("Your progress cannot be saved now: the device is full. Free some space to keep it.",
+          "Ahora no se puede guardar tu progreso: el dispositivo está lleno. Libera espacio para conservarlo."),
+    144: ("Your progress cannot be saved now: the app may not write in its folder.",
+          "Ahora no se puede guardar tu progreso: la app no tiene permiso para escribir en su carpeta."),
     145: ("Your progress cannot be saved now: its file could not be written.",
           "Ahora no se puede guardar tu progreso: no se pudo escribir su archivo."),
 }

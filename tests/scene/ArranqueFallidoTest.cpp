@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <set>
 
 #include "core/AAValores.h"
+#include "core/Acceso.h"
 #include "core/AvisoUsuario.h"
 #include "core/Textos.h"
 #include "platform/Files.h"
@@ -39,7 +39,7 @@ struct Caso {
     const char* nombre;
     bool disco;  // on a small filesystem of its own (skipped where none can be mounted)
     std::function<void(const std::filesystem::path& datos)> preparar;
-    std::deque<std::int32_t> avisos;
+    std::int32_t aviso;            // the notice the banner shows
     std::set<std::string> quedan;  // the data directory after the start-up and a language choice
 };
 
@@ -58,18 +58,18 @@ const Caso kCasos[] = {
     {"un directorio en su lugar",
      false,
      [](const std::filesystem::path& d) { std::filesystem::create_directories(d / "cantrelo.bin" / "fotos"); },
-     {texto::kAvisoRegistroApartado},
+     texto::kAvisoRegistroApartado,
      {"cantrelo.bin", "cantrelo.bin.damaged-*"}},
-    {"un fichero dañado", false, Basura, {texto::kAvisoRegistroApartado}, {"cantrelo.bin", "cantrelo.bin.damaged-*"}},
-    {"sin espacio y sin fichero", true, Lleno, {texto::kAvisoSinEspacio}, {"filler"}},
-    {"directorio de solo lectura sin fichero", true, SoloLectura, {texto::kAvisoSinPermiso}, {}},
+    {"un fichero dañado", false, Basura, texto::kAvisoRegistroApartado, {"cantrelo.bin", "cantrelo.bin.damaged-*"}},
+    {"sin espacio y sin fichero", true, Lleno, texto::kAvisoSinEspacio, {"filler"}},
+    {"directorio de solo lectura sin fichero", true, SoloLectura, texto::kAvisoSinPermiso, {}},
     {"un fichero dañado que no se puede apartar",
      true,
      [](const std::filesystem::path& d) {
          Basura(d);
          SoloLectura(d);
      },
-     {texto::kAvisoRegistroIntacto},
+     texto::kAvisoRegistroIntacto,
      {"cantrelo.bin"}},
 };
 
@@ -104,10 +104,16 @@ TEST_P(ArranqueFallido, RunsOnARecordTellsTheUserAndTheLanguageChoiceWorks) {
         app.Frames(1);
         ASSERT_NE(AAValores::miIntervalosEntrenamiento, nullptr);
         EXPECT_EQ(AAValores::miIntervalosEntrenamiento->IntervalosResultados.Count(), 57);
-        EXPECT_EQ(AvisoUsuario::Pendientes(), caso.avisos);
         const auto nodo = [&](const std::string& ruta) -> plat::UiNode& {
             return plat::ScriptRunner::Resolve(app.Root(), ruta);
         };
+        // The notice of the start-up is on the banner after the first frame.
+        plat::UiNode& banner = *app.Root().FindAny(AvisoUsuario::kNodo);
+        EXPECT_TRUE(banner.ActiveInHierarchy());
+        EXPECT_EQ(AAValores::idNotificacion, caso.aviso);
+        EXPECT_EQ(banner.Child(0).Child(0).Get<plat::TextLabel>().text,
+                  acceso::Herramienta().DevolverTextoI(caso.aviso));
+        EXPECT_TRUE(AvisoUsuario::Pendientes().empty());
         EXPECT_EQ(nodo("Panel-Inicio/Texto-Lema").Get<plat::TextLabel>().text, "Ear training for musical intervals");
         app.Tap(nodo("Panel-Inicio/Button-Idioma"));
         app.Tap(nodo("*/Idioma-ES"));
@@ -115,12 +121,13 @@ TEST_P(ArranqueFallido, RunsOnARecordTellsTheUserAndTheLanguageChoiceWorks) {
         EXPECT_EQ(AAValores::miIntervalosEntrenamiento->IdiomaId, "ES");
         EXPECT_TRUE(nodo("Panel-Inicio/Button-Idioma/ES").ActiveSelf());
         // A save that keeps failing for the same cause is told once.
-        EXPECT_EQ(AvisoUsuario::Pendientes(), caso.avisos);
+        EXPECT_EQ(AAValores::idNotificacion, caso.aviso);
+        EXPECT_TRUE(AvisoUsuario::Pendientes().empty());
         plat::InstallServices(&app.Services());
     }
     std::set<std::string> quedan = Nombres(datos);
     EXPECT_EQ(quedan, caso.quedan);
-    if (caso.avisos.front() == texto::kAvisoRegistroIntacto) {
+    if (caso.aviso == texto::kAvisoRegistroIntacto) {
         EXPECT_EQ(plat::Files::ReadShared(datos / "cantrelo.bin"), antes) << "the unread file was written over";
     }
     AAValores::Reset();
