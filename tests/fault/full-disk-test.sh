@@ -59,7 +59,8 @@ sesion_examenes 2 > "$work/part2.cnt"
 # 3. A save file and no space: sessions change nothing on disk.
 cp "$data/cantrelo.bin" "$work/before.bin"
 fill
-sesion_examenes 3 > "$work/part3.cnt"
+# (The record has the exam's intervals on already: a language choice is the save here.)
+printf 'tap Panel-Inicio/Button-Idioma\ntap */Idioma-ES\nkey back\n' > "$work/part3.cnt"
 "$app" --headless --data-dir "$data" --script "$work/part3.cnt" --seed 3 > /dev/null 2> "$work/run3.err" ||
   fail "a session on a full disk failed: $(cat "$work/run3.err")"
 cmp -s "$data/cantrelo.bin" "$work/before.bin" || fail "the save file changed on a full disk"

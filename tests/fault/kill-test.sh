@@ -14,18 +14,27 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/states"
 
 # The states the session saves, in order: the new record of the first start-up
-# (state "new"), the level chosen (state 0), then state k after k checked exams.
+# (state "new"), one after each step of the way to the exam (options saved, level
+# chosen), then state k after k checked exams.
 sesion_examenes "$exams" > "$work/session.cnt"
 echo "# start-up only" > "$work/empty.cnt"
 "$app" --headless --data-dir "$work/ref" --script "$work/empty.cnt" --seed 5 > /dev/null
 cp "$work/ref/cantrelo.bin" "$work/states/new.bin"
-for ((k = 0; k <= exams; k++)); do
+state() {
   rm -rf "$work/ref"
   mkdir -p "$work/ref"
   cp "$work/states/new.bin" "$work/ref/cantrelo.bin"
-  sesion_examenes "$k" > "$work/prefix.cnt"
   "$app" --headless --data-dir "$work/ref" --script "$work/prefix.cnt" --seed 5 > /dev/null
-  cp "$work/ref/cantrelo.bin" "$work/states/$k.bin"
+  cp "$work/ref/cantrelo.bin" "$work/states/$1.bin"
+}
+steps=$(sesion_preparar | wc -l)
+for ((j = 1; j < steps; j++)); do
+  sesion_preparar | head -n "$j" > "$work/prefix.cnt"
+  state "step$j"
+done
+for ((k = 0; k <= exams; k++)); do
+  sesion_examenes "$k" > "$work/prefix.cnt"
+  state "$k"
 done
 # How long one whole session runs: kills fall anywhere within it.
 rm -rf "$work/ref"
@@ -78,6 +87,6 @@ for ((i = 1; i <= iterations; i++)); do
   fi
 done
 echo "kill test: $iterations kills ($midway during the session, $leftovers left a temporary file" \
-  "that the next start removed), $((exams + 2)) saved states, session ${span} ms," \
+  "that the next start removed), $(ls "$work/states" | wc -l) saved states, session ${span} ms," \
   "$unreadable unreadable or foreign files"
 [ "$unreadable" -eq 0 ]

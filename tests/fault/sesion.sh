@@ -1,11 +1,21 @@
 # Shared by the fault tests: a scripted session of many saves, and the checks of a
 # data directory. Sourced, not run.
 
-# Writes to stdout a session that opens the quick exam and then runs $1 exams, each
+# The way to an exam: four intervals switched on and saved, level 5 chosen (both save).
+sesion_preparar() {
+  echo "tap */Ir-Personalizar"
+  for cell in 6 9 12 18; do
+    echo "tap */Grid-Intervalos/$cell/#0"
+  done
+  echo "tap */Button-Guardar"
+  echo "tap */Grid-Niveles/#4"
+}
+
+# Writes to stdout a session that prepares an exam and then runs $1 exams, each
 # answered and checked (every check saves the record). Answers vary with the exam.
 sesion_examenes() {
   local n=$1 k
-  echo "tap */Ir-ExamenRapido"
+  sesion_preparar
   for ((k = 0; k < n; k++)); do
     echo "tap */Button-Escuchar"
     echo "tap */Button-Responder"

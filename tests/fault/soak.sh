@@ -17,10 +17,9 @@ fail() {
   echo "soak: $*" >&2
   exit 1
 }
-# Each exam: listen a while (notes play), answer, check; one in ten also changes
-# the language and back, through the panel.
+# Each exam: listen a while (notes play), answer, check, look at the solution.
 {
-  echo "tap */Ir-ExamenRapido"
+  sesion_preparar
   for ((k = 0; k < exams; k++)); do
     echo "tap */Button-Escuchar"
     echo "wait $((k % 3)).5"

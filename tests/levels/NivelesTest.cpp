@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "core/Acceso.h"
+#include "core/AvisoUsuario.h"
+#include "core/Textos.h"
 #include "core/fichero/Fichero.h"
 #include "levels/ActivarNivel.h"
 #include "levels/ClonarElemento_UI.h"
@@ -169,7 +172,9 @@ TEST_F(Niveles, AfterARestartTheSavedLevelIsHighlightedButNoLevelIsChosen) {
     EXPECT_EQ(AAValores::nivelActual, -1);
 }
 
-TEST_F(Niveles, AFailedSaveLeavesTheLevelInMemoryAndThePanelInFront) {
+// The level lives on in memory: the user is told the progress cannot be saved now,
+// and the exam goes on; the next save that works keeps the level.
+TEST_F(Niveles, AFailedSaveKeepsTheLevelInMemoryTellsTheUserAndGoesOn) {
     Montar();
     // A directory where the save file should be: the save cannot replace it.
     std::filesystem::create_directory(app->DataDir() / "cantrelo.bin");
@@ -179,9 +184,15 @@ TEST_F(Niveles, AFailedSaveLeavesTheLevelInMemoryAndThePanelInFront) {
     plat::Log::Clear();
     EXPECT_EQ(AAValores::nivelActual, 3);
     EXPECT_EQ(Registro().NivelActivoId, 2);
-    EXPECT_TRUE(panel->ActiveSelf());
-    EXPECT_FALSE(escuchar->ActiveSelf());
-    EXPECT_EQ(banner->text, "");
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_TRUE(escuchar->ActiveSelf());
+    const bool dicho =
+        AAValores::idNotificacion == texto::kAvisoNoGuardado ||
+        (!AvisoUsuario::Pendientes().empty() && AvisoUsuario::Pendientes().back() == texto::kAvisoNoGuardado);
+    EXPECT_TRUE(dicho);
+    std::filesystem::remove_all(app->DataDir() / "cantrelo.bin");
+    acceso::Herramienta().SalvarEntrenamiento();
+    EXPECT_EQ(Fichero::Cargar_Fichero_IntervalosEntrenamiento(Fichero::RutaFicheroPersistencia())->NivelActivoId, 2);
 }
 
 }  // namespace
