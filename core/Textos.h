@@ -52,7 +52,13 @@ enum : int {
     kAvisoSinEspacio = 143,        // cannot be saved: no space
     kAvisoSinPermiso = 144,        // cannot be saved: no permission
     kAvisoNoGuardado = 145,        // cannot be saved: any other reason
-    kCantidadTextos = 146
+    // The student's aids: legend of the signs, keyboard help, score caption, missing sound.
+    kLeyendaSignos = 146,        // answer panel: what the signs after an interval mean
+    kAyudaTeclasEscuchar = 147,  // listening panel: its keyboard shortcuts
+    kAyudaTeclasEntrenar = 148,  // answer panel: its keyboard shortcuts
+    kEtiquetaPuntuacion = 149,   // answer panel: caption of the "4 / 5" score
+    kAvisoSinSonido = 150,       // notice: no sound device, the exams are silent
+    kCantidadTextos = 151
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

@@ -2,13 +2,37 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Random.h"
 
 namespace plat {
 
-enum class Key { Back, Menu };
+// Back and menu are the device's keys; the others are the desktop keyboard's shortcuts.
+enum class Key {
+    Back,
+    Menu,
+    Space,
+    Enter,
+    Left,
+    Right,
+    Up,
+    Down,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9
+};
+
+// The key of a script step's name ("back", "space", "enter", "left", "1" ...), if there is one.
+std::optional<Key> KeyNamed(std::string_view name);
 
 // The application services a backend installs: everything the code above the
 // platform may ask of the device besides drawing, input and sound.

@@ -13,22 +13,39 @@
 #include "exam/ResponderEntrenamiento_UI.h"
 #include "exam/SeleccionarButtonIntervaloExamen_UI.h"
 #include "exam/SeleccionarButtonIntervaloResponder_UI.h"
+#include "scene/DestacarAyuda.h"
+#include "scene/MarcaPregunta.h"
+#include "scene/MostrarPuntuacion.h"
 #include "scene/ResaltarRespuestaActual.h"
+#include "scene/SeguirDebajoDe.h"
+#include "scene/SenalarSinRespuesta.h"
+#include "scene/TextoSegunIdioma.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
 
 namespace scene {
 namespace {
 
+// Question tiles hold the longest label ("m10 ≡") on one line with the mark above
+// it in a corner and, after a wrong answer, the asked interval below it.
+constexpr int kColumnasPreguntas = 5;
+constexpr plat::Vec2 kCeldaPregunta{184, 156};
+constexpr float kLetraPregunta = 40;
+constexpr float kLetraPedido = 30;
+constexpr float kMarca = 40;
+constexpr float kMargenMarca = 8;
+// The asked interval's line, at the foot of the tile, clear of the label's line.
+constexpr float kPedidoArriba = 106;
 // The question area: two rows while answering, most of the screen after the check.
 constexpr float kPreguntasArriba = 380;
-constexpr float kPreguntasAltoRespondiendo = 2 * Theme::kCellSize + 3 * Theme::kTight;
+constexpr float kPreguntasAltoRespondiendo = 2 * kCeldaPregunta.y + 3 * Theme::kTight;
 constexpr float kPreguntasAltoComprobado = 920;
-constexpr int kColumnasPreguntas = 6;
-// Answer cells: wide enough for the longest label ("m10 ≡") in button type, a thumb high.
+// Answer cells: the longest label in button type on one line; a grid of many, so
+// 44 dp high with 8 dp gaps, scrolling when all 57 intervals are on.
 constexpr int kColumnasRespuestas = 4;
-constexpr plat::Vec2 kCeldaRespuesta{231, 120};
-constexpr float kMarca = 44;
+constexpr plat::Vec2 kCeldaRespuesta{228, Theme::kTargetDense};
+constexpr float kRespuestasArriba = kPreguntasArriba + kPreguntasAltoRespondiendo + Theme::kGap;
+constexpr float kAccionesArriba = 1640;
 
 struct Plantillas {
     plat::UiNode* pregunta = nullptr;
@@ -39,7 +56,7 @@ struct Plantillas {
 
 // A viewport whose child 0 is a grid that grows with its rows and scrolls.
 plat::UiNode& BuildGridDesplazable(plat::UiNode& parent, const std::string& vista, const std::string& nombre,
-                                   int columnas, plat::Vec2 celda) {
+                                   int columnas, plat::Vec2 celda, float hueco) {
     plat::UiNode& view = parent.AddChild(vista);
     view.rect = plat::RectTransform::Stretch();
     view.Add<plat::ScrollView>();
@@ -49,22 +66,39 @@ plat::UiNode& BuildGridDesplazable(plat::UiNode& parent, const std::string& vist
     auto& layout = grid.Add<plat::GridLayout>();
     layout.columns = columnas;
     layout.cellSize = celda;
-    layout.spacing = {Theme::kTight, Theme::kTight};
+    layout.spacing = {hueco, hueco};
     layout.padding = {0, Theme::kTight, 0, Theme::kTight};
     layout.fitHeight = true;
     return grid;
 }
 
+// A mark covers its tile: a round sign in the top right corner and, on a wrong
+// answer, the line for the asked interval at the foot.
 plat::UiNode& BuildMarca(plat::UiNode& parent, const std::string& nombre, const plat::Color& color,
-                         const std::string& signo) {
+                         const plat::Color& tinte, const std::string& signo) {
     // Authored active: a mark is a clone and keeps the template's own flag.
-    plat::UiNode& marca = Theme::MakeImage(parent, nombre, color, kMarca / 2);
-    marca.rect = plat::RectTransform::At(1, 0, kMarca, kMarca, -kMarca / 2 - 4, kMarca / 2 + 4);
-    plat::UiNode& texto = Theme::MakeLabel(marca, "Signo", signo, TextStyle::Caption);
+    plat::UiNode& marca = parent.AddChild(nombre);
+    marca.rect = plat::RectTransform::Stretch();
+    plat::UiNode& circulo = Theme::MakeImage(marca, "Circulo", color, kMarca / 2);
+    circulo.rect = plat::RectTransform::At(1, 0, kMarca, kMarca, -kMarca / 2 - kMargenMarca, kMarca / 2 + kMargenMarca);
+    plat::UiNode& texto = Theme::MakeLabel(circulo, "Signo", signo, TextStyle::Caption);
     texto.rect = plat::RectTransform::Stretch();
     texto.Get<plat::TextLabel>().color = Theme::kOnPrimary;
     texto.Get<plat::TextLabel>().bold = true;
+    auto& tinta = marca.AddScript<MarcaPregunta>();
+    tinta.relleno = tinte;
+    tinta.borde = color;
+    tinta.anchoBorde = 2 * Theme::kOutline;
     return marca;
+}
+
+void BuildPedido(plat::UiNode& marca) {
+    plat::UiNode& pedido = Theme::MakeLabel(marca, "Pedido", "", TextStyle::Caption);
+    pedido.rect = plat::RectTransform::Stretch(Theme::kTight, kPedidoArriba, Theme::kTight, Theme::kTight / 2);
+    pedido.Get<plat::TextLabel>().fontSize = kLetraPedido;
+    pedido.Get<plat::TextLabel>().bold = true;
+    pedido.SetActive(false);
+    marca.GetScript<MarcaPregunta>().mostrarPedido = true;
 }
 
 Plantillas BuildPlantillas(plat::UiNode& panel) {
@@ -73,14 +107,19 @@ Plantillas BuildPlantillas(plat::UiNode& panel) {
     holder.SetActive(false);
     Plantillas p;
     p.pregunta = &Theme::MakeButton(holder, "Button-Pregunta", "", ButtonStyle::Cell);
+    p.pregunta->rect.sizeDelta = kCeldaPregunta;
+    p.pregunta->Child(0).Get<plat::TextLabel>().fontSize = kLetraPregunta;
+    p.pregunta->Child(0).Get<plat::TextLabel>().wrap = false;
     p.pregunta->AddScript<SeleccionarButtonIntervaloExamen_UI>();
-    // Checked questions stop taking taps but stay readable under their marks.
+    p.pregunta->AddScript<SenalarSinRespuesta>();
+    // Checked questions stop taking taps but stay readable under their marks, which tint them.
     p.pregunta->Get<plat::Button>().colors.disabled = Theme::kSurfaceAlt;
     p.respuesta = &Theme::MakeButton(holder, "Button-Respuesta", "", ButtonStyle::Secondary);
     p.respuesta->rect = plat::RectTransform::Stretch();
     p.respuesta->AddScript<SeleccionarButtonIntervaloResponder_UI>();
-    p.bien = &BuildMarca(holder, "Marca-Bien", Theme::kRight, "\u2713");
-    p.mal = &BuildMarca(holder, "Marca-Mal", Theme::kWrong, "\u2717");
+    p.bien = &BuildMarca(holder, "Marca-Bien", Theme::kRight, Theme::kRightSoft, "\u2713");
+    p.mal = &BuildMarca(holder, "Marca-Mal", Theme::kWrong, Theme::kWrongSoft, "\u2717");
+    BuildPedido(*p.mal);
     return p;
 }
 
@@ -93,7 +132,7 @@ plat::UiNode& BuildPreguntas(SceneContext& ctx, plat::UiNode& panel, const Plant
     plat::UiNode& area = panel.AddChild("Area-Preguntas");
     area.rect = plat::RectTransform::TopBand(kPreguntasArriba, kPreguntasAltoRespondiendo, Theme::kMargin);
     plat::UiNode& grid = BuildGridDesplazable(area, "Scroll-Preguntas", "Grid-Preguntas", kColumnasPreguntas,
-                                              {Theme::kCellSize, Theme::kCellSize});
+                                              kCeldaPregunta, Theme::kTight);
     grid.AddScript<ClonarButtonIntervalo_UI>().buttonAClonar = p.pregunta;
     ctx.Register("Grid-Preguntas", grid);
     return area;
@@ -101,20 +140,28 @@ plat::UiNode& BuildPreguntas(SceneContext& ctx, plat::UiNode& panel, const Plant
 
 plat::UiNode& BuildRespuestas(SceneContext& ctx, plat::UiNode& panel, const Plantillas& p) {
     plat::UiNode& bloque = panel.AddChild("Bloque-Respuestas");
-    bloque.rect = plat::RectTransform::TopBand(740, 820);
+    bloque.rect = plat::RectTransform::TopBand(kRespuestasArriba, kAccionesArriba - kRespuestasArriba - Theme::kGap);
 
     plat::UiNode& encabezado = Theme::MakeLabel(bloque, "Texto-Respuestas", "", TextStyle::Heading);
     encabezado.rect = plat::RectTransform::TopBand(0, 70, Theme::kMargin);
     ctx.Fixed(texto::kRespuestas, encabezado);
 
     plat::UiNode& ayuda = Theme::MakeLabel(bloque, "Texto-Ayuda", "", TextStyle::Muted);
-    ayuda.rect = plat::RectTransform::TopBand(76, 84, Theme::kMargin);
+    ayuda.rect = plat::RectTransform::TopBand(76, 50, Theme::kMargin);
     ctx.Fixed(texto::kAyudaRespuesta, ayuda);
+    // It flashes when a question is tapped before an interval is chosen.
+    auto& destacar = ayuda.AddScript<DestacarAyuda>();
+    destacar.colorNormal = Theme::kInkSoft;
+    destacar.colorDestacado = Theme::kAccent;
+
+    plat::UiNode& leyenda = Theme::MakeLabel(bloque, "Texto-Leyenda", "", TextStyle::Muted);
+    leyenda.rect = plat::RectTransform::TopBand(130, 50, Theme::kMargin);
+    leyenda.AddScript<TextoSegunIdioma>().indice = texto::kLeyendaSignos;
 
     plat::UiNode& marco = bloque.AddChild("Marco-Respuestas");
-    marco.rect = plat::RectTransform::TopBand(170, 650, Theme::kMargin);
-    plat::UiNode& grid =
-        BuildGridDesplazable(marco, "Scroll-Respuestas", "Grid-Respuestas", kColumnasRespuestas, kCeldaRespuesta);
+    marco.rect = plat::RectTransform::Stretch(Theme::kMargin, 190, Theme::kMargin, 0);
+    plat::UiNode& grid = BuildGridDesplazable(marco, "Scroll-Respuestas", "Grid-Respuestas", kColumnasRespuestas,
+                                              kCeldaRespuesta, Theme::kGapDense);
     // One cell per catalogue interval, all hidden until an interval is switched on:
     // the grid places only the active ones.
     for (int i = 0; i < kCeldasRespuesta; ++i) {
@@ -133,32 +180,45 @@ struct Resultado {
     plat::TextLabel* mal = nullptr;
 };
 
-plat::UiNode& BuildCuenta(SceneContext& ctx, plat::UiNode& fila, float x, int etiqueta, const std::string& nombre,
-                          const plat::Color& color) {
+constexpr float kAnchoCuenta = 320;
+
+// A caption over a big number, centred at x (a fraction of the row's width).
+plat::UiNode& BuildCuenta(plat::UiNode& fila, float x, const std::string& nombre, const plat::Color& color) {
     plat::UiNode& caption = Theme::MakeLabel(fila, nombre + "Etiqueta", "", TextStyle::Caption);
-    caption.rect = plat::RectTransform::At(x, 0, 420, 50, 0, 25);
-    ctx.Fixed(etiqueta, caption);
+    caption.rect = plat::RectTransform::At(x, 0, kAnchoCuenta, 50, 0, 25);
     plat::UiNode& cuenta = Theme::MakeLabel(fila, nombre, "", TextStyle::Title);
-    cuenta.rect = plat::RectTransform::At(x, 0, 420, 90, 0, 100);
+    cuenta.rect = plat::RectTransform::At(x, 0, kAnchoCuenta, 90, 0, 100);
     cuenta.Get<plat::TextLabel>().color = color;
     return cuenta;
 }
 
-Resultado BuildResultado(SceneContext& ctx, plat::UiNode& panel) {
+Resultado BuildResultado(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& area) {
     Resultado r;
     plat::UiNode& bloque = panel.AddChild("Bloque-Resultado");
-    bloque.rect = plat::RectTransform::TopBand(kPreguntasArriba + kPreguntasAltoComprobado + Theme::kGap, 260);
+    bloque.rect = plat::RectTransform::TopBand(kPreguntasArriba + kPreguntasAltoComprobado + Theme::kGap, 240);
     bloque.SetActive(false);
+    auto& debajo = bloque.AddScript<SeguirDebajoDe>();
+    debajo.area = &area;
+    debajo.contenido = &ctx.Node("Grid-Preguntas");
+    debajo.hueco = Theme::kGap;
     r.bloque = &bloque;
 
     plat::UiNode& mensaje = Theme::MakeLabel(bloque, "Texto-MensajeEntrenar", "", TextStyle::Body);
-    mensaje.rect = plat::RectTransform::TopBand(0, 80, Theme::kMargin);
+    mensaje.rect = plat::RectTransform::TopBand(0, 70, Theme::kMargin);
     r.mensaje = &mensaje;
 
+    // Right, the score, wrong: the score in the middle, where the eye lands.
     plat::UiNode& fila = bloque.AddChild("Cuentas");
-    fila.rect = plat::RectTransform::TopBand(100, 150);
-    r.bien = &BuildCuenta(ctx, fila, 0.27F, texto::kBien, "Texto-Bien", Theme::kRight).Get<plat::TextLabel>();
-    r.mal = &BuildCuenta(ctx, fila, 0.73F, texto::kMal, "Texto-Mal", Theme::kWrong).Get<plat::TextLabel>();
+    fila.rect = plat::RectTransform::TopBand(80, 150);
+    plat::UiNode& bien = BuildCuenta(fila, 0.18F, "Texto-Bien", Theme::kRight);
+    ctx.Fixed(texto::kBien, fila.Child(0));
+    plat::UiNode& puntuacion = BuildCuenta(fila, 0.5F, "Texto-Puntuacion", Theme::kInk);
+    puntuacion.AddScript<MostrarPuntuacion>();
+    fila.Child(2).AddScript<TextoSegunIdioma>().indice = texto::kEtiquetaPuntuacion;
+    plat::UiNode& mal = BuildCuenta(fila, 0.82F, "Texto-Mal", Theme::kWrong);
+    ctx.Fixed(texto::kMal, fila.Child(4));
+    r.bien = &bien.Get<plat::TextLabel>();
+    r.mal = &mal.Get<plat::TextLabel>();
     return r;
 }
 
@@ -202,10 +262,10 @@ void BuildPanelEntrenar(SceneContext& ctx) {
     const Plantillas plantillas = BuildPlantillas(panel);
     plat::UiNode& area = BuildPreguntas(ctx, panel, plantillas);
     plat::UiNode& respuestas = BuildRespuestas(ctx, panel, plantillas);
-    const Resultado resultado = BuildResultado(ctx, panel);
+    const Resultado resultado = BuildResultado(ctx, panel, area);
 
     plat::UiNode& acciones = panel.AddChild("Acciones-Entrenar");
-    acciones.rect = plat::RectTransform::TopBand(1640, Theme::kButtonHeight, Theme::kMargin);
+    acciones.rect = plat::RectTransform::TopBand(kAccionesArriba, Theme::kButtonHeight, Theme::kMargin);
     plat::UiNode& comprobar = Theme::MakeButton(acciones, "Button-Comprobar", "", ButtonStyle::Primary);
     comprobar.rect = plat::RectTransform::At(0, 0.5F, 560, Theme::kButtonHeight, 280, 0);
     plat::UiNode& nuevo = Theme::MakeButton(acciones, "Button-NuevoExamen", "", ButtonStyle::Secondary);
@@ -238,6 +298,22 @@ void BuildPanelEntrenar(SceneContext& ctx) {
     examen.glgIntervalo = &ctx.Node("Grid-Preguntas");
     examen.reiniciarUIdespuesDeComprobar = &disposicion;
     responder.GetScript<ResponderEntrenamiento_UI>().panelMostrar = &panel;
+
+    plat::UiNode& teclas = Theme::MakeLabel(panel, "Texto-Teclas", "", TextStyle::Muted);
+    teclas.rect =
+        plat::RectTransform::TopBand(kAccionesArriba + Theme::kButtonHeight + Theme::kGap, 50, Theme::kMargin);
+    teclas.AddScript<TextoSegunIdioma>().indice = texto::kAyudaTeclasEntrenar;
+
+    // Last, so it is drawn over the tiles it frames.
+    plat::UiNode& anillo =
+        Theme::MakeImage(panel, "Anillo-Foco", Theme::kClear, Theme::kRadiusSmall + Theme::kFocusGap);
+    anillo.rect = plat::RectTransform::At(0, 0, 0, 0);
+    anillo.rect.pivot = {0, 0};
+    anillo.Get<plat::Image>().outline = Theme::kFocus;
+    anillo.Get<plat::Image>().outlineWidth = Theme::kFocusWidth;
+    anillo.SetActive(false);
+    ctx.Register("Anillo-Foco", anillo);
+    ctx.Register("Button-Comprobar", comprobar);
 }
 
 }  // namespace scene

@@ -4,6 +4,8 @@
 #include "exam/CrearNuevoExamenIntervaloEntrenamiento.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "exam/ResponderEntrenamiento_UI.h"
+#include "scene/LimpiarContadorAlArmar.h"
+#include "scene/TextoSegunIdioma.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
 
@@ -13,6 +15,7 @@ namespace {
 constexpr float kAnchoAccion = 840;
 constexpr float kTarjetaArriba = 360;
 constexpr float kTarjetaAlto = 600;
+constexpr float kTeclasArriba = 1810;
 
 void BuildTarjeta(SceneContext& ctx, plat::UiNode& panel) {
     plat::UiNode& card = Theme::MakeCard(panel, "Tarjeta");
@@ -31,6 +34,7 @@ void BuildTarjeta(SceneContext& ctx, plat::UiNode& panel) {
     plat::UiNode& contador = Theme::MakeLabel(card, "Texto-Contador", "", TextStyle::Heading);
     contador.rect = plat::RectTransform::TopBand(430, 110, Theme::kMargin);
     contador.Get<plat::TextLabel>().color = Theme::kAccent;
+    contador.AddScript<LimpiarContadorAlArmar>();
     ctx.Register("Texto-Contador", contador);
 }
 
@@ -79,6 +83,10 @@ void BuildPanelEscuchar(SceneContext& ctx) {
     ctx.Register("Rutinas-Escuchar", rutinas);
 
     BuildAcciones(ctx, panel, rutinas);
+
+    plat::UiNode& teclas = Theme::MakeLabel(panel, "Texto-Teclas", "", TextStyle::Muted);
+    teclas.rect = plat::RectTransform::TopBand(kTeclasArriba, 50, Theme::kMargin);
+    teclas.AddScript<TextoSegunIdioma>().indice = texto::kAyudaTeclasEscuchar;
 
     auto& gestor = rutinas.AddScript<GestionarRutinasPanelEscuchar>();
     gestor.notas = &ctx.Node("Notas");

@@ -17,19 +17,24 @@ namespace {
 constexpr const char* kIdiomas[] = {"EN", "ES"};
 
 // The language button shows the current language's badge; its children are
-// only the badges, one per language, named by the language id.
+// only the badges, one per language, named by the language id. Its target takes
+// in the caption under the badge, so the whole of it is 48 dp high at least.
+constexpr float kBadgeW = 150;
+constexpr float kBadgeH = 104;
+constexpr float kIdiomaW = 260;
+constexpr float kIdiomaH = kBadgeH + 8 + 50 + 8;
+
 void BuildLanguageButton(SceneContext& ctx, plat::UiNode& panel) {
-    plat::UiNode& button = panel.AddChild("Button-Idioma");
-    button.rect = plat::RectTransform::At(1, 0, 150, 110, -Theme::kMargin - 75, Theme::kMargin + 55);
-    auto& image = button.Add<plat::Image>();
-    image.color = Theme::kSurface;
-    image.cornerRadius = Theme::kRadiusButton;
-    image.outline = Theme::kLine;
-    image.outlineWidth = Theme::kOutline;
-    button.Add<plat::Button>().colors = Theme::ButtonColors(Theme::kSurface);
+    plat::UiNode& button = Theme::MakeButton(panel, "Button-Idioma", "", ButtonStyle::Quiet);
+    button.rect = plat::RectTransform::At(1, 0, kIdiomaW, kIdiomaH, -Theme::kMargin / 2 - kIdiomaW / 2,
+                                          Theme::kMargin / 2 + kIdiomaH / 2);
+    // Its caption child is not wanted: the children are the badges alone.
+    button.Child(0).Destroy();
     for (const char* id : kIdiomas) {
-        plat::UiNode& badge = button.AddChild(id);
-        badge.rect = plat::RectTransform::Stretch();
+        plat::UiNode& badge = Theme::MakeImage(button, id, Theme::kSurface, Theme::kRadiusButton);
+        badge.rect = plat::RectTransform::At(0.5F, 0, kBadgeW, kBadgeH, 0, 8 + kBadgeH / 2);
+        badge.Get<plat::Image>().outline = Theme::kControlLine;
+        badge.Get<plat::Image>().outlineWidth = Theme::kOutline;
         plat::UiNode& text = Theme::MakeLabel(badge, "Texto", id, TextStyle::Button);
         text.rect = plat::RectTransform::Stretch();
         text.Get<plat::TextLabel>().color = Theme::kPrimary;
@@ -38,8 +43,10 @@ void BuildLanguageButton(SceneContext& ctx, plat::UiNode& panel) {
     ctx.buttonIdioma = &button;
     ctx.Register("Button-Idioma", button);
 
+    // Drawn over the button's lower part and catching no taps: a tap on it is a tap on the button.
     plat::UiNode& caption = Theme::MakeLabel(panel, "Texto-Idioma", "", TextStyle::Caption);
-    caption.rect = plat::RectTransform::At(1, 0, 260, 50, -Theme::kMargin - 75, Theme::kMargin + 140);
+    caption.rect = plat::RectTransform::At(1, 0, kIdiomaW, 50, -Theme::kMargin / 2 - kIdiomaW / 2,
+                                           Theme::kMargin / 2 + 8 + kBadgeH + 8 + 25);
     ctx.Fixed(texto::kIdiomaEtiqueta, caption);
 }
 

@@ -14,6 +14,7 @@
 #include "scene/PanelTeoria.h"
 #include "scene/Pentagrama.h"
 #include "scene/SceneContext.h"
+#include "scene/Teclado.h"
 
 namespace scene {
 
@@ -41,6 +42,7 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildMenuSuperior(ctx);
     BuildPanelIdiomas(ctx);
     root->AddChild(std::move(notificacion));
+    BuildTeclado(ctx);
     // Fixed labels in text order: label i shows text i of the current language.
     inicio.textosDinamicos = ctx.TextosDinamicos();
     inicio.buttonIdioma = ctx.buttonIdioma;

@@ -1,10 +1,17 @@
 #include "scene/Theme.h"
 
+#include <algorithm>
+#include <cmath>
+
 using plat::Color;
 using plat::RectTransform;
 using plat::UiNode;
 
 namespace {
+
+float Linear(float channel) {
+    return channel <= 0.04045F ? channel / 12.92F : std::pow((channel + 0.055F) / 1.055F, 2.4F);
+}
 
 Color Mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
@@ -34,10 +41,26 @@ Color Theme::Darker(const Color& c, float amount) {
     return Mix(c, Color{0, 0, 0, c.a}, amount);
 }
 
+float Theme::Luminance(const Color& c) {
+    return 0.2126F * Linear(c.r) + 0.7152F * Linear(c.g) + 0.0722F * Linear(c.b);
+}
+
+float Theme::Contrast(const Color& a, const Color& b) {
+    const float la = Luminance(a);
+    const float lb = Luminance(b);
+    return (std::max(la, lb) + 0.05F) / (std::min(la, lb) + 0.05F);
+}
+
+Color Theme::Over(const Color& c, const Color& below) {
+    const Color mixed = Mix(below, c, c.a);
+    return {mixed.r, mixed.g, mixed.b, 1};
+}
+
 plat::ColorBlock Theme::ButtonColors(const Color& normal) {
     plat::ColorBlock block;
     block.normal = normal;
-    block.highlighted = Lighter(normal, 0.12F);
+    // Darker under the pointer, so a light caption keeps its contrast.
+    block.highlighted = Darker(normal, 0.08F);
     block.pressed = Darker(normal, 0.18F);
     block.disabled = kDisabled;
     return block;
@@ -115,7 +138,7 @@ void Theme::StyleButton(UiNode& button, ButtonStyle style) {
     // The fill is the button's colour block on a white shape, so a new normal colour shows as it is.
     image.color = Color{1, 1, 1, 1};
     image.cornerRadius = style == ButtonStyle::Cell ? kRadiusSmall : kRadiusButton;
-    image.outline = kLine;
+    image.outline = kControlLine;
     image.outlineWidth = 0;
     switch (style) {
         case ButtonStyle::Primary:
@@ -226,6 +249,6 @@ UiNode& Theme::MakeScrollView(UiNode& parent, const std::string& name) {
 }
 
 void Theme::MarkCurrent(plat::Image& image, bool current) {
-    image.outline = current ? kAccent : kLine;
+    image.outline = current ? kAccent : kControlLine;
     image.outlineWidth = current ? 3 * kOutline : kOutline;
 }

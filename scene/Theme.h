@@ -24,25 +24,38 @@ constexpr plat::Color HexColor(std::uint32_t hex, float alpha = 1) {
 // Sizes are in reference units of the 1080x1920 portrait screen.
 class Theme {
 public:
-    // Palette: warm paper, deep teal ink, one soft amber accent.
+    // Palette: warm paper, deep teal ink, one ochre accent. Every text is at least
+    // 4.5:1 against what lies behind it, marks and control outlines at least 3:1
+    // (tests/scene/ContrasteTest.cpp measures every pair).
     static constexpr plat::Color kBackground = HexColor(0xF4F1EA);
     static constexpr plat::Color kSurface = HexColor(0xFCFBF8);
     static constexpr plat::Color kSurfaceAlt = HexColor(0xE8E3D9);
+    // Lines that only group (cards, ornaments); a control's outline is kControlLine.
     static constexpr plat::Color kLine = HexColor(0xD6CFC2);
+    static constexpr plat::Color kControlLine = HexColor(0x857C70);
     static constexpr plat::Color kInk = HexColor(0x1F2D33);
-    static constexpr plat::Color kInkSoft = HexColor(0x5D6B70);
+    static constexpr plat::Color kInkSoft = HexColor(0x53605F);
     static constexpr plat::Color kPrimary = HexColor(0x24525E);
     static constexpr plat::Color kOnPrimary = HexColor(0xF7F4EE);
-    static constexpr plat::Color kAccent = HexColor(0xC8954A);
+    static constexpr plat::Color kAccent = HexColor(0x94581A);
     static constexpr plat::Color kAccentSoft = HexColor(0xF0E2C6);
-    // Right and wrong: sage and brick, clear without alarm.
-    static constexpr plat::Color kRight = HexColor(0x5E9A72);
-    static constexpr plat::Color kRightSoft = HexColor(0xD9EADD);
-    static constexpr plat::Color kWrong = HexColor(0xC26A5E);
-    static constexpr plat::Color kWrongSoft = HexColor(0xF2DAD5);
+    // Right and wrong: deep green and brick, clear without alarm; the soft ones tint checked tiles.
+    static constexpr plat::Color kRight = HexColor(0x2E7044);
+    static constexpr plat::Color kRightSoft = HexColor(0xD5EBDC);
+    static constexpr plat::Color kWrong = HexColor(0xA63D2F);
+    static constexpr plat::Color kWrongSoft = HexColor(0xF6D9D3);
+    // The keyboard's focus ring.
+    static constexpr plat::Color kFocus = HexColor(0x24525E);
     static constexpr plat::Color kDisabled = HexColor(0xB5B0A7, 0.8F);
     static constexpr plat::Color kBars = HexColor(0x1B2428);
     static constexpr plat::Color kClear = {1, 1, 1, 0};
+
+    // Least contrast: body text, text of 24 pt and more at phone scale, marks and control outlines.
+    static constexpr float kContrastText = 4.5F;
+    static constexpr float kContrastLargeText = 3.0F;
+    static constexpr float kContrastGraphic = 3.0F;
+    // 24 pt at phone scale (1080 reference units over 360 dp, 3 units per dp).
+    static constexpr float kLargeTextSize = 96;
 
     // Type sizes.
     static constexpr float kTitleSize = 76;
@@ -63,14 +76,27 @@ public:
     static constexpr float kRadiusCard = 40;
     static constexpr float kOutline = 3;
 
-    // Control sizes.
-    static constexpr float kButtonHeight = 132;
+    // Control sizes. At phone scale a control is at least 48 dp (144 units) on its
+    // smaller side, or 44 dp (132) with 8 dp (24) gaps in a grid that holds many.
+    static constexpr float kTarget = 144;
+    static constexpr float kTargetDense = 132;
+    static constexpr float kGapDense = 24;
+    static constexpr float kButtonHeight = kTarget;
     static constexpr float kButtonWidth = 640;
     static constexpr float kCellSize = 150;
     static constexpr float kToggleSize = 84;
     static constexpr float kSwitchHeight = 72;
     static constexpr float kSliderHeight = 72;
     static constexpr float kTopBarHeight = 168;
+    // The keyboard's focus ring: this wide, this far outside what it frames.
+    static constexpr float kFocusWidth = 8;
+    static constexpr float kFocusGap = 8;
+
+    // WCAG relative luminance and contrast ratio (1 to 21); alpha is ignored.
+    static float Luminance(const plat::Color& c);
+    static float Contrast(const plat::Color& a, const plat::Color& b);
+    // c drawn with its alpha over an opaque colour.
+    static plat::Color Over(const plat::Color& c, const plat::Color& below);
 
     // A button's colours for a fill: lighter under the pointer, darker when pressed, faded when disabled.
     static plat::ColorBlock ButtonColors(const plat::Color& normal);

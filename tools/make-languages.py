@@ -226,10 +226,18 @@ MESSAGES = {
           "Ahora no se puede guardar tu progreso: la app no tiene permiso para escribir en su carpeta."),
     145: ("Your progress cannot be saved now: its file could not be written.",
           "Ahora no se puede guardar tu progreso: no se pudo escribir su archivo."),
+    # The student's aids: legend of the signs, keyboard help, score caption, missing sound.
+    146: ("↑ rising   ↓ falling   ≡ together", "↑ ascendente   ↓ descendente   ≡ simultáneo"),
+    147: ("Keys: Space listen · Enter answer · Esc back", "Teclas: Espacio escuchar · Intro responder · Esc atrás"),
+    148: ("Keys: 1–9 choose · arrows move · Enter check · Esc back",
+          "Teclas: 1–9 elegir · flechas mover · Intro comprobar · Esc atrás"),
+    149: ("Score", "Nota"),
+    150: ("No sound device was found: the exams stay silent. Connect one and start the app again.",
+          "No se encontró ningún dispositivo de sonido: los exámenes no suenan. Conecta uno y vuelve a abrir la aplicación."),
 }
 
 LANGUAGES = (("EN", 0, "English"), ("ES", 1, "Español"))
-COUNT = 146
+COUNT = 151
 
 
 def write(lang, column, name, out_dir):

@@ -274,10 +274,11 @@ void ScriptRunner::Step(const std::string& line) {
         Slide(t[1], ParseNumber(t[2]));
     } else if (verb == "key") {
         need(2);
-        if (t[1] != "back" && t[1] != "menu") {
+        const std::optional<Key> key = KeyNamed(t[1]);
+        if (!key) {
             throw StepFailure("unknown key " + t[1]);
         }
-        app_.Events().PressKey(t[1] == "back" ? Key::Back : Key::Menu);
+        app_.Events().PressKey(*key);
         RunFrames(1);
     } else if (verb == "wait") {
         need(2);

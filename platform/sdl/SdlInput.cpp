@@ -3,6 +3,37 @@
 #include <algorithm>
 
 namespace plat::sdl {
+namespace {
+
+// The desktop keyboard's shortcut keys; the keypad's digits and Enter count as the main ones.
+std::optional<Key> Shortcut(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            break;
+    }
+    if (code >= SDLK_1 && code <= SDLK_9) {
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_1));
+    }
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) {
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_KP_1));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 void SdlInput::SetScreen(const Letterbox& box, int windowW, int windowH, int outputW, int outputH) {
     box_ = box;
@@ -93,6 +124,9 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key, EventSystem& events) {
             events.PressKey(Key::Menu);
             break;
         default:
+            if (const std::optional<Key> shortcut = Shortcut(key.keysym.sym)) {
+                events.PressKey(*shortcut);
+            }
             break;
     }
 }

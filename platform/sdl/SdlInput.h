@@ -12,7 +12,8 @@ namespace plat::sdl {
 
 // Turns SDL events into the pointer events and keys of the event system, in
 // reference units: mouse and one finger both tap, drag and scroll; Escape and
-// the Android back key are back, the menu and application keys are menu;
+// the Android back key are back, the menu and application keys are menu, Space,
+// Enter, the arrows and the digits 1 to 9 (main row or keypad) are the shortcut keys;
 // closing the window quits.
 class SdlInput {
 public:

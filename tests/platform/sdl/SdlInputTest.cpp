@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/App.h"
 #include "platform/sdl/SdlInput.h"
@@ -16,9 +17,16 @@ namespace {
 struct KeyWatch : Script<KeyWatch> {
     bool back = false;
     bool menu = false;
+    std::vector<Key> down;
     void Update() override {
         back = App::Current()->Events().KeyWentDown(Key::Back);
         menu = App::Current()->Events().KeyWentDown(Key::Menu);
+        down.clear();
+        for (int k = static_cast<int>(Key::Back); k <= static_cast<int>(Key::Digit9); ++k) {
+            if (App::Current()->Events().KeyWentDown(static_cast<Key>(k))) {
+                down.push_back(static_cast<Key>(k));
+            }
+        }
     }
 };
 
@@ -176,6 +184,37 @@ TEST_F(SdlInputTest, KeysMapToBackAndMenu) {
         Frame();
         EXPECT_EQ(keys->back, c.back) << c.key;
         EXPECT_EQ(keys->menu, c.menu) << c.key;
+    }
+}
+
+struct ShortcutCase {
+    SDL_Keycode key;
+    std::vector<Key> down;
+};
+
+TEST_F(SdlInputTest, ShortcutKeysMapToTheirKeysAndOthersToNone) {
+    const ShortcutCase cases[] = {
+        {SDLK_SPACE, {Key::Space}},
+        {SDLK_RETURN, {Key::Enter}},
+        {SDLK_KP_ENTER, {Key::Enter}},
+        {SDLK_LEFT, {Key::Left}},
+        {SDLK_RIGHT, {Key::Right}},
+        {SDLK_UP, {Key::Up}},
+        {SDLK_DOWN, {Key::Down}},
+        {SDLK_1, {Key::Digit1}},
+        {SDLK_5, {Key::Digit5}},
+        {SDLK_9, {Key::Digit9}},
+        {SDLK_KP_1, {Key::Digit1}},
+        {SDLK_KP_9, {Key::Digit9}},
+        {SDLK_0, {}},
+        {SDLK_KP_0, {}},
+        {SDLK_a, {}},
+        {SDLK_TAB, {}},
+    };
+    for (const ShortcutCase& c : cases) {
+        Send(KeyDown(c.key));
+        Frame();
+        EXPECT_EQ(keys->down, c.down) << SDL_GetKeyName(c.key);
     }
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/ScreenScript.h"
+
+namespace plat {
+class UiNode;
+}
+
+// Keyboard shortcuts of the exam, for the desktop: on the listening panel Space
+// listens (or listens again) and Enter answers; on the answer panel Enter checks,
+// the arrow keys move a focus ring between the questions and the number keys 1
+// to 9 choose one of the first nine answer buttons and give it to the question in
+// the ring, which then moves on. Escape is the back key everywhere. A key acts
+// as a tap on the centre of its control would: not on a hidden, covered or
+// disabled one.
+class AtajosTeclado : public plat::Script<AtajosTeclado> {
+public:
+    plat::UiNode* panelEscuchar = nullptr;
+    plat::UiNode* buttonEscuchar = nullptr;
+    plat::UiNode* buttonResponder = nullptr;
+    plat::UiNode* panelEntrenar = nullptr;
+    plat::UiNode* buttonComprobar = nullptr;
+    plat::UiNode* gridPreguntas = nullptr;
+    plat::UiNode* gridRespuestas = nullptr;
+    // The focus ring: an outline drawn over the question in focus.
+    plat::UiNode* anillo = nullptr;
+    int columnas = 1;
+
+    void Update() override;
+
+    // Presses the control as a finger on its centre would; false when nothing was pressed.
+    static bool Pulsar(plat::UiNode& control);
+    [[nodiscard]] int Foco() const { return foco_; }
+
+private:
+    void Escuchar();
+    void Entrenar();
+    void Mover(int paso);
+    void Elegir(int k);
+    void SeguirPreguntas();
+    void DibujarAnillo();
+    static void MostrarEnVista(plat::UiNode& pregunta);
+
+    int foco_ = 0;
+    bool visible_ = false;
+    const plat::UiNode* primera_ = nullptr;
+};
