@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlServices.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowPlacement.h"
 #include "scene/Scene.h"
 #include "scene/Theme.h"
 
@@ -34,12 +35,16 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<std::string> audioLog;
     std::optional<std::string> shots;
+    // Headless only: the size of the screen the shots are drawn on, and a machine without sound.
+    int screenW = static_cast<int>(plat::kReferenceWidth);
+    int screenH = static_cast<int>(plat::kReferenceHeight);
+    bool noSound = false;
     bool help = false;
 };
 
 constexpr const char* kUsage =
     "usage: cantrelo [--data-dir DIR] [--headless] [--script FILE|-] [--seed N]\n"
-    "                [--audio-log FILE] [--shots DIR]\n";
+    "                [--audio-log FILE] [--shots DIR] [--screen WxH] [--no-sound]\n";
 
 constexpr const char* kOptions =
     "\n"
@@ -53,7 +58,28 @@ constexpr const char* kOptions =
     "  --seed N           seed the random generator: the same exams on every run\n"
     "  --audio-log FILE   write one line per note event: <seconds> play|stop <midi>\n"
     "  --shots DIR        where the script's shot steps write their PNG files\n"
+    "  --screen WxH       headless: draw the shots on a screen of W x H pixels, as a\n"
+    "                     window of that size shows the app (default 1080x1920)\n"
+    "  --no-sound         headless: run as on a machine without a sound device\n"
     "  --help             print this and exit\n";
+
+// "WxH" with both sides from 1 to 8192.
+bool ParseSize(const std::string& text, int& w, int& h) {
+    constexpr unsigned long kMax = 8192;
+    char* end = nullptr;
+    const unsigned long width = std::strtoul(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != 'x') {
+        return false;
+    }
+    const char* rest = end + 1;
+    const unsigned long height = std::strtoul(rest, &end, 10);
+    if (end == rest || *end != '\0' || width == 0 || height == 0 || width > kMax || height > kMax) {
+        return false;
+    }
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return true;
+}
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options o;
@@ -72,6 +98,14 @@ std::optional<Options> Parse(int argc, char** argv) {
         }
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--no-sound") {
+            o.noSound = true;
+        } else if (arg == "--screen") {
+            const auto v = value();
+            if (!v || !ParseSize(*v, o.screenW, o.screenH)) {
+                std::cerr << "--screen takes a size such as 1366x768\n";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir" || arg == "--script" || arg == "--seed" || arg == "--audio-log" ||
                    arg == "--shots") {
             const auto v = value();
@@ -107,14 +141,34 @@ std::optional<Options> Parse(int argc, char** argv) {
     return o;
 }
 
+// Installed by `cmake --install`, <prefix>/bin/cantrelo finds its files in
+// <prefix>/share/cantrelo; run from the build tree, in the sources and the build.
+std::optional<std::filesystem::path> InstalledShare() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    std::filesystem::path share = exe.parent_path().parent_path() / "share" / "cantrelo";
+    if (!std::filesystem::is_directory(share / "text", ec)) {
+        return std::nullopt;
+    }
+    return share;
+}
+std::filesystem::path AssetsDir() {
+    static const std::filesystem::path dir = InstalledShare().value_or(CANTRELO_ASSETS_DIR);
+    return dir;
+}
 std::filesystem::path TextDir() {
-    return std::filesystem::path(CANTRELO_ASSETS_DIR) / "text";
+    return AssetsDir() / "text";
 }
 std::filesystem::path ImagesDir() {
-    return CANTRELO_IMAGES_DIR;
+    const std::optional<std::filesystem::path> share = InstalledShare();
+    return share ? *share / "images" : std::filesystem::path(CANTRELO_IMAGES_DIR);
 }
 std::filesystem::path NotesDir() {
-    return CANTRELO_NOTES_DIR;
+    const std::optional<std::filesystem::path> share = InstalledShare();
+    return share ? *share / "notes" : std::filesystem::path(CANTRELO_NOTES_DIR);
 }
 
 // Installs a backend's services and audio device for the run, with the seed and
@@ -190,11 +244,11 @@ int RunHeadless(const Options& o) {
         std::filesystem::create_directories(*o.shots);
         services.SetShotsDirectory(*o.shots);
     }
-    plat::sdl::OffscreenRenderer renderer(static_cast<int>(plat::kReferenceWidth),
-                                          static_cast<int>(plat::kReferenceHeight), ImagesDir());
+    plat::sdl::OffscreenRenderer renderer(o.screenW, o.screenH, ImagesDir());
     renderer.Drawer().SetBackground(Theme::kBackground, Theme::kBars);
     services.SetRenderer(&renderer);
     plat::AudioSink audio;
+    audio.SetOutput(!o.noSound);
     audio.SetLog(AudioLogFor(o));
     const Backend backend(o, services, audio);
     if (!InstallationIsSound(services)) {
@@ -248,6 +302,9 @@ int RunWindowed(const Options& o) {
     app.Load();
     plat::sdl::WindowOptions window;
     window.imagesDir = ImagesDir();
+    window.iconFile = AssetsDir() / "desktop" / "cantrelo.svg";
+    // Kept next to the record, never in it.
+    window.placementFile = services.DataDirectory() / plat::sdl::WindowPlacement::kFileName;
     window.background = Theme::kBackground;
     window.bars = Theme::kBars;
     window.afterFirstFrame = [&audio] { audio.OpenInBackground(); };

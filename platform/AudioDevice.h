@@ -17,6 +17,8 @@ public:
     virtual void Play(int player, const std::string& clip, double at) = 0;
     virtual void Stop(int player) = 0;
     [[nodiscard]] virtual bool IsPlaying(int player) const = 0;
+    // False when no sound reaches the user (no sound device): the players stay silent.
+    [[nodiscard]] virtual bool HasOutput() const { return true; }
 };
 
 // Output samples per second of every device and of the audio log's sample times.

@@ -27,8 +27,8 @@ void MarcaPregunta::Start() {
     }
     const auto k = static_cast<std::size_t>(pregunta->SiblingIndex());
     plat::UiNode* pedido = Node().FindChild("Pedido");
-    const bool mostrar = pedido != nullptr && mostrarPedido &&
-                         AAValores::estadoBotonComprobar == kMisRespuestas && k < AAValores::intervalosExamen.size();
+    const bool mostrar = pedido != nullptr && mostrarPedido && AAValores::estadoBotonComprobar == kMisRespuestas &&
+                         k < AAValores::intervalosExamen.size();
     pregunta->Child(0).rect = mostrar ? etiquetaConPedido : etiqueta;
     if (pedido == nullptr) {
         return;

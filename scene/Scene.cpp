@@ -1,6 +1,7 @@
 #include "scene/Scene.h"
 
 #include "core/IniciarApp.h"
+#include "scene/Escritorio.h"
 #include "scene/MenuSuperior.h"
 #include "scene/Notas.h"
 #include "scene/Notificacion.h"
@@ -14,7 +15,6 @@
 #include "scene/PanelTeoria.h"
 #include "scene/Pentagrama.h"
 #include "scene/SceneContext.h"
-#include "scene/Teclado.h"
 
 namespace scene {
 
@@ -42,7 +42,7 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildMenuSuperior(ctx);
     BuildPanelIdiomas(ctx);
     root->AddChild(std::move(notificacion));
-    BuildTeclado(ctx);
+    BuildEscritorio(ctx);
     // Fixed labels in text order: label i shows text i of the current language.
     inicio.textosDinamicos = ctx.TextosDinamicos();
     inicio.buttonIdioma = ctx.buttonIdioma;

@@ -33,6 +33,10 @@ public:
     void Stop(int player) override;
     [[nodiscard]] bool IsPlaying(int player) const override;
 
+    // Stands for a machine with or without a sound device; the events are recorded either way.
+    void SetOutput(bool present) { output_ = present; }
+    [[nodiscard]] bool HasOutput() const override { return output_; }
+
     // The last kHistory events, oldest first.
     [[nodiscard]] const std::deque<Event>& Events() const { return events_; }
     // Every event since the start (or the last Clear), including those no longer kept.
@@ -54,6 +58,7 @@ private:
     std::deque<Event> events_;
     std::uint64_t count_ = 0;
     std::unique_ptr<AudioLog> log_;
+    bool output_ = true;
 };
 
 }  // namespace plat

@@ -54,6 +54,7 @@ public:
     void Play(int player, const std::string& clip, double at) override;
     void Stop(int player) override;
     [[nodiscard]] bool IsPlaying(int player) const override;
+    [[nodiscard]] bool HasOutput() const override { return open_; }
 
     // Players sounding now.
     [[nodiscard]] int Voices() const;

@@ -7,11 +7,26 @@
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "platform/UserDirs.h"
+#include "platform/sdl/UserDataDirectory.h"
 
 namespace plat::sdl {
 
 SdlServices::SdlServices(std::filesystem::path textDir, std::optional<std::filesystem::path> dataDir)
     : texts_(std::move(textDir)), dataDir_(std::move(dataDir)) {}
+
+std::filesystem::path SdlServices::DefaultDataDirectory() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return UserDataDirectory::FromEnvironment();
+#else
+    char* pref = SDL_GetPrefPath("Quillory", "cantrelo");
+    if (pref == nullptr) {
+        throw FileError(std::string("no data directory: ") + SDL_GetError());
+    }
+    std::filesystem::path dir(pref);
+    SDL_free(pref);
+    return dir;
+#endif
+}
 
 std::string SdlServices::LoadTextResource(const std::string& name) {
     return texts_.Load(name);
@@ -19,12 +34,7 @@ std::string SdlServices::LoadTextResource(const std::string& name) {
 
 std::filesystem::path SdlServices::DataDirectory() {
     if (!dataDir_) {
-        char* pref = SDL_GetPrefPath("Quillory", "cantrelo");
-        if (pref == nullptr) {
-            throw FileError(std::string("no data directory: ") + SDL_GetError());
-        }
-        dataDir_ = std::filesystem::path(pref);
-        SDL_free(pref);
+        dataDir_ = DefaultDataDirectory();
     }
     std::error_code ec;
     std::filesystem::create_directories(*dataDir_, ec);

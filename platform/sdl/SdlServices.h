@@ -13,8 +13,8 @@
 namespace plat::sdl {
 
 // Services on the real device: texts from assets/text, the user's data directory
-// (SDL's preference path unless one is given), the system browser, screenshots
-// of the window's frames.
+// (under the XDG data home on Linux, SDL's preference path elsewhere, unless one
+// is given), the system browser, screenshots of the window's frames.
 class SdlServices : public Services {
 public:
     SdlServices(std::filesystem::path textDir, std::optional<std::filesystem::path> dataDir);
@@ -40,6 +40,7 @@ public:
 
 private:
     std::filesystem::path ScreenshotDirectory();
+    static std::filesystem::path DefaultDataDirectory();
 
     TextResources texts_;
     std::optional<std::filesystem::path> dataDir_;

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlServices.h"
+#include "platform/sdl/WindowPlacement.h"
 
 namespace plat::sdl {
 namespace {
@@ -45,6 +47,32 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
         return r;
     }
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// A fixed first size, or the place WindowPlacement finds; the icon set; the
+// window kept on screen once its frame is known.
+SDL_Window* OpenWindow(const WindowOptions& options) {
+    const bool fixed = options.width > 0 && options.height > 0;
+    const WindowBox box = fixed
+                              ? WindowBox{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height}
+                              : WindowPlacement::Initial(options.placementFile);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), box.x, box.y, box.w, box.h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    if (!options.iconFile.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.iconFile.string().c_str())) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Error("no window icon: " + std::string(IMG_GetError()));
+        }
+    }
+    if (!fixed) {
+        WindowPlacement::KeepOnScreen(window);
+    }
+    return window;
 }
 
 // Clears the services' hold on the screen however the loop ends.
@@ -201,9 +229,7 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
     }
     int result = 0;
     {
-        std::unique_ptr<SDL_Window, WindowDeleter> window(
-            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        std::unique_ptr<SDL_Window, WindowDeleter> window(OpenWindow(options));
         std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(window ? CreateRenderer(window.get(), options.vsync)
                                                                        : nullptr);
         if (!renderer) {
@@ -214,6 +240,7 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
             Time::SetLead(kRoutineLead);
             Loop(app, services, window.get(), renderer.get(), options).Run();
             Time::SetLead(0);
+            WindowPlacement::Remember(window.get(), options.placementFile);
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

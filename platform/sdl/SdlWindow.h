@@ -17,9 +17,15 @@ class SdlServices;
 
 struct WindowOptions {
     std::string title = "cantrelo";
-    // The window's first size in points; it can be resized and keeps the portrait frame letterboxed.
-    int width = 540;
-    int height = 960;
+    // A first size in points for the window; 0 opens it where placementFile says
+    // or at the largest 9:16 size the display holds. It can be resized and keeps
+    // the portrait frame letterboxed.
+    int width = 0;
+    int height = 0;
+    // Where the window's size and place are kept between runs (none: not kept).
+    std::filesystem::path placementFile;
+    // The window icon (PNG or SVG); none: the system's default.
+    std::filesystem::path iconFile;
     std::filesystem::path imagesDir;
     Color background{1, 1, 1, 1};
     Color bars{0.07F, 0.08F, 0.09F, 1};

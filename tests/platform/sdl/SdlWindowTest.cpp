@@ -73,6 +73,8 @@ protected:
         actor = &app.Root().AddScript<Actor>();
         options.maxFrames = 8;
         options.vsync = false;
+        options.width = 540;
+        options.height = 960;
     }
     // The loop with nothing asking for frames, until the user closes the window
     // after that many milliseconds.

@@ -1,13 +1,14 @@
-#include "scene/Teclado.h"
+#include "scene/Escritorio.h"
 
 #include "core/Textos.h"
 #include "platform/LayoutGroups.h"
 #include "scene/AtajosTeclado.h"
+#include "scene/AvisarSinSonido.h"
 
 namespace scene {
 
-void BuildTeclado(SceneContext& ctx) {
-    plat::UiNode& nodo = ctx.root->AddChild("Teclado");
+void BuildEscritorio(SceneContext& ctx) {
+    plat::UiNode& nodo = ctx.root->AddChild("Escritorio");
     nodo.rect = plat::RectTransform::At(0, 0, 0, 0);
     auto& atajos = nodo.AddScript<AtajosTeclado>();
     atajos.panelEscuchar = &ctx.Node(paneles::kEscuchar);
@@ -19,6 +20,7 @@ void BuildTeclado(SceneContext& ctx) {
     atajos.gridRespuestas = &ctx.Node("Grid-Respuestas");
     atajos.anillo = &ctx.Node("Anillo-Foco");
     atajos.columnas = ctx.Node("Grid-Preguntas").Get<plat::GridLayout>().columns;
+    nodo.AddScript<AvisarSinSonido>();
 }
 
 }  // namespace scene
