@@ -29,7 +29,6 @@ void MarcaPregunta::Start() {
     plat::UiNode* pedido = Node().FindChild("Pedido");
     const bool mostrar = pedido != nullptr && mostrarPedido && AAValores::estadoBotonComprobar == kMisRespuestas &&
                          k < AAValores::intervalosExamen.size();
-    pregunta->Child(0).rect = mostrar ? etiquetaConPedido : etiqueta;
     if (pedido == nullptr) {
         return;
     }

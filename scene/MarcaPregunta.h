@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Geometry.h"
-#include "platform/RectTransform.h"
 #include "platform/ScreenScript.h"
 
 // On the two mark templates: a checked question tile takes the colours of its
@@ -14,9 +13,6 @@ public:
     plat::Color borde;
     float anchoBorde = 0;
     bool mostrarPedido = false;
-    // Where the tile's label sits beside the mark, alone or above the asked interval.
-    plat::RectTransform etiqueta;
-    plat::RectTransform etiquetaConPedido;
 
     void Start() override;
 };

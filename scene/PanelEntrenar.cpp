@@ -46,6 +46,9 @@ constexpr int kColumnasRespuestas = 4;
 constexpr plat::Vec2 kCeldaRespuesta{228, Theme::kTargetDense};
 constexpr float kRespuestasArriba = kPreguntasArriba + kPreguntasAltoRespondiendo + Theme::kGap;
 constexpr float kAccionesArriba = 1640;
+// Both captions on one line in every language ("Ver mis respuestas", "Nuevo examen").
+constexpr float kAnchoComprobar = 540;
+constexpr float kAnchoNuevo = plat::kReferenceWidth - 2 * Theme::kMargin - kAnchoComprobar - Theme::kGap;
 
 struct Plantillas {
     plat::UiNode* pregunta = nullptr;
@@ -267,9 +270,9 @@ void BuildPanelEntrenar(SceneContext& ctx) {
     plat::UiNode& acciones = panel.AddChild("Acciones-Entrenar");
     acciones.rect = plat::RectTransform::TopBand(kAccionesArriba, Theme::kButtonHeight, Theme::kMargin);
     plat::UiNode& comprobar = Theme::MakeButton(acciones, "Button-Comprobar", "", ButtonStyle::Primary);
-    comprobar.rect = plat::RectTransform::At(0, 0.5F, 560, Theme::kButtonHeight, 280, 0);
+    comprobar.rect = plat::RectTransform::At(0, 0.5F, kAnchoComprobar, Theme::kButtonHeight, kAnchoComprobar / 2, 0);
     plat::UiNode& nuevo = Theme::MakeButton(acciones, "Button-NuevoExamen", "", ButtonStyle::Secondary);
-    nuevo.rect = plat::RectTransform::At(1, 0.5F, 400, Theme::kButtonHeight, -200, 0);
+    nuevo.rect = plat::RectTransform::At(1, 0.5F, kAnchoNuevo, Theme::kButtonHeight, -kAnchoNuevo / 2, 0);
     ctx.Fixed(texto::kNuevoExamen, nuevo.Child(0));
 
     plat::UiNode& disposicion = BuildDisposicion(panel, area, respuestas, resultado, comprobar);

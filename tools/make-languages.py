@@ -230,7 +230,7 @@ MESSAGES = {
     146: ("↑ rising   ↓ falling   ≡ together", "↑ ascendente   ↓ descendente   ≡ simultáneo"),
     147: ("Keys: Space listen · Enter answer · Esc back", "Teclas: Espacio escuchar · Intro responder · Esc atrás"),
     148: ("Keys: 1–9 choose · arrows move · Enter check · Esc back",
-          "Teclas: 1–9 elegir · flechas mover · Intro comprobar · Esc atrás"),
+          "Teclas: 1–9 elegir · flechas · Intro comprobar · Esc atrás"),
     149: ("Score", "Nota"),
     150: ("No sound device was found: the exams stay silent. Connect one and start the app again.",
           "No se encontró ningún dispositivo de sonido: los exámenes no suenan. Conecta uno y vuelve a abrir la aplicación."),

@@ -1,0 +1,186 @@
+// Legibility of the palette and of every label the scene draws: text at least
+// 4.5:1 against what lies behind it (3:1 from 24 pt at phone scale), marks and
+// control outlines at least 3:1, in every state an exam passes through.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/AAValores.h"
+#include "exam/ActualizarUIDespuesDeComprobar_UI.h"
+#include "platform/headless/ScriptRunner.h"
+#include "scene/Scene.h"
+#include "scene/Theme.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using plat::Color;
+using testing_support::TestApp;
+
+constexpr Color kWhite{1, 1, 1, 1};
+
+std::string Hex(const Color& c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X", static_cast<int>(c.r * 255 + 0.5F),
+                  static_cast<int>(c.g * 255 + 0.5F), static_cast<int>(c.b * 255 + 0.5F));
+    return buf;
+}
+
+TEST(Contraste, TheRatioFollowsTheWcagFormula) {
+    EXPECT_NEAR(Theme::Contrast({0, 0, 0, 1}, kWhite), 21.0F, 0.01F);
+    EXPECT_NEAR(Theme::Contrast(kWhite, kWhite), 1.0F, 0.001F);
+    // #767676 on white is the well-known 4.54:1.
+    EXPECT_NEAR(Theme::Contrast(HexColor(0x767676), kWhite), 4.54F, 0.01F);
+    EXPECT_EQ(Theme::Over({0, 0, 0, 0.5F}, kWhite).r, 0.5F);
+}
+
+struct Par {
+    const char* que;
+    Color frente;
+    Color fondo;
+    float minimo;
+};
+
+TEST(Contraste, EveryPairOfThePaletteIsLegible) {
+    const float texto = Theme::kContrastText;
+    const float grafico = Theme::kContrastGraphic;
+    const plat::ColorBlock primario = Theme::ButtonColors(Theme::kPrimary);
+    const plat::ColorBlock acento = Theme::ButtonColors(Theme::kAccent);
+    const plat::ColorBlock bien = Theme::ButtonColors(Theme::kRight);
+    const Par pares[] = {
+        {"ink on background", Theme::kInk, Theme::kBackground, texto},
+        {"ink on surface", Theme::kInk, Theme::kSurface, texto},
+        {"ink on the disabled tile", Theme::kInk, Theme::kSurfaceAlt, texto},
+        {"ink on a right tile", Theme::kInk, Theme::kRightSoft, texto},
+        {"ink on a wrong tile", Theme::kInk, Theme::kWrongSoft, texto},
+        {"soft ink on background", Theme::kInkSoft, Theme::kBackground, texto},
+        {"soft ink on surface", Theme::kInkSoft, Theme::kSurface, texto},
+        {"accent text on background", Theme::kAccent, Theme::kBackground, texto},
+        {"accent text on surface", Theme::kAccent, Theme::kSurface, texto},
+        {"primary text on surface", Theme::kPrimary, Theme::kSurface, texto},
+        {"primary text on the hover tint", Theme::kPrimary, Theme::kAccentSoft, texto},
+        {"right count on background", Theme::kRight, Theme::kBackground, texto},
+        {"wrong count on background", Theme::kWrong, Theme::kBackground, texto},
+        {"caption on primary", Theme::kOnPrimary, primario.normal, texto},
+        {"caption on primary, hovered", Theme::kOnPrimary, primario.highlighted, texto},
+        {"caption on primary, pressed", Theme::kOnPrimary, primario.pressed, texto},
+        {"caption on accent", Theme::kOnPrimary, acento.normal, texto},
+        {"caption on accent, hovered", Theme::kOnPrimary, acento.highlighted, texto},
+        {"caption on accent, pressed", Theme::kOnPrimary, acento.pressed, texto},
+        {"caption on right", Theme::kOnPrimary, bien.normal, texto},
+        {"caption on right, hovered", Theme::kOnPrimary, bien.highlighted, texto},
+        {"sign on the wrong mark", Theme::kOnPrimary, Theme::kWrong, texto},
+        {"control outline on background", Theme::kControlLine, Theme::kBackground, grafico},
+        {"control outline on surface", Theme::kControlLine, Theme::kSurface, grafico},
+        {"current outline on surface", Theme::kAccent, Theme::kSurface, grafico},
+        {"current outline on background", Theme::kAccent, Theme::kBackground, grafico},
+        {"focus ring on background", Theme::kFocus, Theme::kBackground, grafico},
+        {"focus ring on surface", Theme::kFocus, Theme::kSurface, grafico},
+        {"right mark on its tile", Theme::kRight, Theme::kRightSoft, grafico},
+        {"wrong mark on its tile", Theme::kWrong, Theme::kWrongSoft, grafico},
+        {"right tile outline on background", Theme::kRight, Theme::kBackground, grafico},
+        {"wrong tile outline on background", Theme::kWrong, Theme::kBackground, grafico},
+    };
+    for (const Par& p : pares) {
+        const float ratio = Theme::Contrast(p.frente, p.fondo);
+        EXPECT_GE(ratio, p.minimo) << p.que << ": " << Hex(p.frente) << " on " << Hex(p.fondo) << " is " << ratio;
+    }
+}
+
+// The colour drawn behind a node: its own fill and its ancestors', each over the next.
+Color Fondo(const plat::UiNode& node, Color base) {
+    std::vector<Color> capas;
+    for (const plat::UiNode* n = &node; n != nullptr; n = n->Parent()) {
+        const auto* image = n->Find<plat::Image>();
+        if (image == nullptr || image->color.a <= 0) {
+            continue;
+        }
+        Color c = image->color;
+        if (const auto* button = n->Find<plat::Button>()) {
+            const Color tint = button->CurrentTint();
+            c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+        }
+        capas.push_back(c);
+        if (c.a >= 0.999F) {
+            break;
+        }
+    }
+    for (auto it = capas.rbegin(); it != capas.rend(); ++it) {
+        base = Theme::Over(*it, base);
+    }
+    return base;
+}
+
+// Every shown label against its background; every shown control outline against what lies behind the control.
+void RevisarLegibles(const plat::UiNode& node, const std::string& momento) {
+    if (!node.ActiveSelf()) {
+        return;
+    }
+    if (const auto* label = node.Find<plat::TextLabel>(); label != nullptr && !label->text.empty()) {
+        const Color fondo = Fondo(node, Theme::kBackground);
+        const float minimo =
+            label->fontSize >= Theme::kLargeTextSize ? Theme::kContrastLargeText : Theme::kContrastText;
+        const float ratio = Theme::Contrast(label->color, fondo);
+        EXPECT_GE(ratio, minimo) << momento << ": \"" << label->text << "\" (" << node.Name() << ") "
+                                 << Hex(label->color) << " on " << Hex(fondo) << " is " << ratio;
+    }
+    const auto* image = node.Find<plat::Image>();
+    const bool control = node.Find<plat::Button>() != nullptr || node.Find<plat::Toggle>() != nullptr;
+    if (image != nullptr && image->outlineWidth > 0 && (control || node.Name() == "Anillo-Foco")) {
+        const Color detras = node.Parent() != nullptr ? Fondo(*node.Parent(), Theme::kBackground) : Theme::kBackground;
+        const float ratio = Theme::Contrast(image->outline, detras);
+        EXPECT_GE(ratio, Theme::kContrastGraphic) << momento << ": outline of " << node.Name() << " "
+                                                  << Hex(image->outline) << " on " << Hex(detras) << " is " << ratio;
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        RevisarLegibles(node.Child(i), momento);
+    }
+}
+
+struct ContrasteEscena : ::testing::Test {
+    void SetUp() override {
+        AAValores::Reset();
+        app = std::make_unique<TestApp>(scene::BuildScene(), "contraste");
+        app->App().Load();
+        app->Frames(1);
+    }
+    void TearDown() override {
+        app.reset();
+        AAValores::Reset();
+    }
+    plat::UiNode& Nodo(const std::string& path) const { return plat::ScriptRunner::Resolve(app->Root(), path); }
+    void Revisar(const std::string& momento) {
+        app->Frames(2);
+        RevisarLegibles(app->Root(), momento);
+    }
+    std::unique_ptr<TestApp> app;
+};
+
+TEST_F(ContrasteEscena, EveryLabelAndOutlineIsLegibleThroughAnExam) {
+    Revisar("home");
+    app->Tap(Nodo("*/Button-Idioma"));
+    Revisar("language panel");
+    app->Tap(Nodo("*/Button-AceptarIdioma"));
+    app->Tap(Nodo("*/Ir-ExamenRapido"));
+    Revisar("listening, armed");
+    app->Tap(Nodo("*/Button-Escuchar"));
+    app->Seconds(1);
+    Revisar("listening, playing");
+    app->Tap(Nodo("*/Button-Responder"));
+    app->Tap(Nodo("*/Grid-Respuestas/#6/#0"));
+    app->Tap(Nodo("*/Grid-Preguntas/#0"));
+    app->App().Events().PressKey(plat::Key::Right);
+    Revisar("answering, focus ring shown");
+    app->Tap(Nodo("*/Button-Comprobar"));
+    Revisar("own answers, checked");
+    app->Tap(Nodo("*/Button-Comprobar"));
+    Revisar("solution");
+    // The check button's colours of both views carry its caption.
+    const auto& despues = Nodo("*/Panel-Entrenar/Disposicion").GetScript<ActualizarUIDespuesDeComprobar_UI>();
+    for (const Color& c : {despues.colorMiRespuesta, despues.colorRespuesta}) {
+        EXPECT_GE(Theme::Contrast(Theme::kOnPrimary, c), Theme::kContrastText) << Hex(c);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// What a student sees in the real font at the sizes a window draws: every
+// interval label on one line in every cell that shows it, button captions and
+// help lines on one line in every language, marks clear of the labels, and
+// controls large enough for a finger.
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/AAValores.h"
+#include "exam/ClonarButtonIntervalo_UI.h"
+#include "exam/ClonarButton_UI.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/Letterbox.h"
+#include "scene/Scene.h"
+#include "scene/Theme.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using testing_support::TestApp;
+
+// The reference screen, and the smallest window the app allows (360 x 640).
+constexpr int kAltos[] = {1920, 640};
+
+struct Medida {
+    int w = 0;
+    int h = 0;
+};
+
+class Etiquetas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AAValores::Reset();
+        app = std::make_unique<TestApp>(scene::BuildScene(), "etiquetas");
+        app->App().Load();
+        app->Frames(1);
+        ASSERT_TRUE(fonts.Available()) << "the tests need fonts-dejavu";
+    }
+    void TearDown() override {
+        app.reset();
+        AAValores::Reset();
+    }
+    plat::UiNode& Nodo(const std::string& path) const { return plat::ScriptRunner::Resolve(app->Root(), path); }
+
+    // The label's text as SDL_ttf sets it on one line, at the pixel size a window of that height draws it.
+    Medida Mide(const plat::TextLabel& label, const plat::sdl::Letterbox& box) {
+        Medida m;
+        TTF_Font* font = fonts.Get(std::max(1, box.Length(label.fontSize)), label.bold);
+        TTF_SizeUTF8(font, label.text.c_str(), &m.w, &m.h);
+        return m;
+    }
+    // On one line inside its node's rect, at every window size.
+    void EnUnaLinea(const plat::UiNode& node, const std::string& que) {
+        const auto& label = node.Get<plat::TextLabel>();
+        for (const int alto : kAltos) {
+            const auto box = plat::sdl::Letterbox::Fit(alto * 9 / 16, alto);
+            const Medida m = Mide(label, box);
+            EXPECT_LE(m.w, box.Length(node.WorldRect().w)) << que << " \"" << label.text << "\" at " << alto;
+            EXPECT_LE(m.h, box.Length(node.WorldRect().h)) << que << " \"" << label.text << "\" at " << alto;
+        }
+    }
+    // Every shown button's caption on one line.
+    void RevisarTitulos(const plat::UiNode& node, const std::string& que);
+    void Mostrar(const std::string& panel) {
+        for (const char* p : {"Panel-Inicio", "Panel-Escuchar", "Panel-Entrenar"}) {
+            Nodo(std::string("*/") + p).SetActive(panel == p);
+        }
+        app->App().LayoutNow();
+    }
+
+    plat::sdl::FontCache fonts;
+    std::unique_ptr<TestApp> app;
+};
+
+TEST_F(Etiquetas, EveryIntervalLabelFitsItsAnswerButtonAndQuestionTileOnOneLine) {
+    auto& resultados = AAValores::miIntervalosEntrenamiento->IntervalosResultados;
+    for (IntervaloResultado& r : resultados) {
+        r.Activo = true;
+    }
+    plat::UiNode& respuestas = Nodo("*/Grid-Respuestas");
+    respuestas.GetScript<ClonarButton_UI>().CargarElementosButtonResponder();
+    AAValores::nivelActual = 1;
+    plat::UiNode& preguntas = Nodo("*/Grid-Preguntas");
+    preguntas.GetScript<ClonarButtonIntervalo_UI>().CargarElementosButtonIntervalo();
+    Mostrar("Panel-Entrenar");
+    ASSERT_EQ(resultados.Count(), 57);
+    plat::UiNode& tile = preguntas.Child(0);
+    for (std::int32_t i = 0; i < resultados.Count(); ++i) {
+        EnUnaLinea(respuestas.Child(static_cast<std::size_t>(i)).Child(0).Child(0), "answer button");
+        tile.Child(0).Get<plat::TextLabel>().text = *resultados[i].IdIntervalo;
+        EnUnaLinea(tile.Child(0), "question tile");
+    }
+}
+
+TEST_F(Etiquetas, TheMarkAndTheAskedIntervalStayClearOfTheTileLabel) {
+    app->Tap(Nodo("*/Ir-ExamenRapido"));
+    app->Tap(Nodo("*/Button-Escuchar"));
+    app->Tap(Nodo("*/Button-Responder"));
+    // The widest label on every tile, then a check: every answer is wrong.
+    for (std::size_t q = 0; q < Nodo("*/Grid-Preguntas").ChildCount(); ++q) {
+        Nodo("*/Grid-Preguntas").Child(q).Child(0).Get<plat::TextLabel>().text = "m10 \u2261";
+    }
+    app->Tap(Nodo("*/Button-Comprobar"));
+    app->Frames(2);
+    const plat::UiNode& tile = Nodo("*/Grid-Preguntas/#0");
+    const plat::UiNode& circulo = Nodo("*/Grid-Preguntas/#0/Marca-Mal/Circulo");
+    const plat::UiNode& pedido = Nodo("*/Grid-Preguntas/#0/Marca-Mal/Pedido");
+    ASSERT_TRUE(pedido.ActiveInHierarchy());
+    EnUnaLinea(pedido, "asked interval");
+    for (const int alto : kAltos) {
+        const auto box = plat::sdl::Letterbox::Fit(alto * 9 / 16, alto);
+        const float escala = box.Scale();
+        const plat::Rect etiqueta = tile.Child(0).WorldRect();
+        const Medida m = Mide(tile.Child(0).Get<plat::TextLabel>(), box);
+        // The label's line, centred in its rect, in reference units.
+        const float arriba = etiqueta.y + (etiqueta.h - static_cast<float>(m.h) / escala) / 2;
+        const float abajo = arriba + static_cast<float>(m.h) / escala;
+        const plat::Rect signo = circulo.WorldRect();
+        EXPECT_LT(signo.y + signo.h, arriba) << "the mark touches the label at " << alto;
+        const Medida p = Mide(pedido.Get<plat::TextLabel>(), box);
+        const plat::Rect r = pedido.WorldRect();
+        EXPECT_LT(abajo, r.y + (r.h - static_cast<float>(p.h) / escala) / 2) << "the asked line touches it at " << alto;
+        EXPECT_LE(r.y + r.h, tile.WorldRect().y + tile.WorldRect().h) << alto;
+    }
+}
+
+void Etiquetas::RevisarTitulos(const plat::UiNode& node, const std::string& que) {
+    if (!node.ActiveSelf()) {
+        return;
+    }
+    if (node.Find<plat::Button>() != nullptr && node.ChildCount() > 0) {
+        const plat::UiNode& caption = node.Child(0);
+        if (const auto* label = caption.Find<plat::TextLabel>(); label != nullptr && !label->text.empty()) {
+            EnUnaLinea(caption, que + " button " + node.Name());
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        RevisarTitulos(node.Child(i), que);
+    }
+}
+
+// Captions of buttons and the one-line help texts, in every language.
+TEST_F(Etiquetas, CaptionsAndHelpLinesStayOnOneLineInEveryLanguage) {
+    for (const char* idioma : {"EN", "ES"}) {
+        app->Tap(Nodo("*/Button-Idioma"));
+        app->Tap(Nodo(std::string("*/Idioma-") + idioma));
+        app->Tap(Nodo("*/Button-AceptarIdioma"));
+        app->Tap(Nodo("*/Ir-ExamenRapido"));
+        app->Tap(Nodo("*/Button-Escuchar"));
+        app->Tap(Nodo("*/Button-Responder"));
+        // Checked, then on to the solution: the longest caption of the check button.
+        app->Tap(Nodo("*/Button-Comprobar"));
+        app->Tap(Nodo("*/Button-Comprobar"));
+        app->Frames(2);
+        for (const char* panel : {"Panel-Inicio", "Panel-Escuchar", "Panel-Entrenar"}) {
+            Mostrar(panel);
+            for (const char* linea : {"Texto-Ayuda", "Texto-Leyenda", "Texto-Teclas", "Texto-BienEtiqueta",
+                                      "Texto-MalEtiqueta", "Texto-PuntuacionEtiqueta", "Texto-Idioma"}) {
+                if (plat::UiNode* n = Nodo(std::string("*/") + panel).FindAny(linea)) {
+                    EnUnaLinea(*n, std::string(idioma) + " " + panel);
+                }
+            }
+            RevisarTitulos(Nodo(std::string("*/") + panel), std::string(idioma) + " " + panel);
+        }
+        Nodo("*/Panel-Entrenar").SetActive(false);
+        Nodo("*/Panel-Escuchar").SetActive(false);
+        Nodo("*/Panel-Inicio").SetActive(true);
+        app->Frames(1);
+    }
+}
+
+// At phone scale (3 units per dp) a control is 48 dp on its smaller side, or 44 dp
+// in a grid whose gaps are 8 dp.
+void RevisarObjetivos(const plat::UiNode& node, const std::string& momento) {
+    if (!node.ActiveSelf()) {
+        return;
+    }
+    const bool control = node.Find<plat::Button>() != nullptr || node.Find<plat::Toggle>() != nullptr ||
+                         node.Find<plat::Slider>() != nullptr;
+    if (control) {
+        const plat::Rect r = node.WorldRect();
+        const float lado = std::min(r.w, r.h);
+        const plat::UiNode* celda = node.Parent();
+        const plat::GridLayout* grid = nullptr;
+        for (int i = 0; i < 2 && celda != nullptr && grid == nullptr; ++i, celda = celda->Parent()) {
+            grid = celda->Find<plat::GridLayout>();
+        }
+        const bool denso =
+            grid != nullptr && grid->spacing.x >= Theme::kGapDense && grid->spacing.y >= Theme::kGapDense;
+        EXPECT_GE(lado, denso ? Theme::kTargetDense : Theme::kTarget)
+            << momento << ": " << node.Name() << " is " << r.w << " x " << r.h;
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        RevisarObjetivos(node.Child(i), momento);
+    }
+}
+
+TEST_F(Etiquetas, EveryControlIsLargeEnoughForAFinger) {
+    RevisarObjetivos(app->Root(), "home");
+    app->Tap(Nodo("*/Button-Idioma"));
+    RevisarObjetivos(app->Root(), "language panel");
+    app->Tap(Nodo("*/Button-AceptarIdioma"));
+    app->Tap(Nodo("*/Ir-ExamenRapido"));
+    app->Tap(Nodo("*/Button-Escuchar"));
+    RevisarObjetivos(app->Root(), "listening");
+    app->Tap(Nodo("*/Button-Responder"));
+    RevisarObjetivos(app->Root(), "answering");
+}
+
+TEST_F(Etiquetas, TheLanguageCaptionIsPartOfTheLanguageButton) {
+    app->App().LayoutNow();
+    const plat::UiNode& caption = Nodo("*/Texto-Idioma");
+    const plat::Vec2 centro = caption.WorldRect().Center();
+    EXPECT_EQ(plat::EventSystem::HitTest(app->Root(), centro).control, &Nodo("*/Button-Idioma"));
+    app->Tap(caption);
+    EXPECT_TRUE(Nodo("*/Panel-Idiomas").ActiveInHierarchy());
+}
+
+}  // namespace
