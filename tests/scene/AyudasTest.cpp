@@ -1,0 +1,145 @@
+// The aids a student meets on the exam panels: feedback for a tap that needs an
+// interval first, no message left over from the last exam, the score right under
+// the checked questions, the asked interval on a wrong answer, the notice of a
+// missing sound device.
+#include <gtest/gtest.h>
+
+#include "core/AAValores.h"
+#include "core/Textos.h"
+#include "platform/headless/ScriptRunner.h"
+#include "scene/AvisarSinSonido.h"
+#include "scene/DestacarAyuda.h"
+#include "scene/Scene.h"
+#include "scene/Theme.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using testing_support::TestApp;
+
+struct Ayudas : ::testing::Test {
+    void SetUp() override {
+        AAValores::Reset();
+        app = std::make_unique<TestApp>(scene::BuildScene(), "ayudas");
+        app->App().Load();
+        app->Frames(1);
+    }
+    void TearDown() override {
+        app.reset();
+        AAValores::Reset();
+    }
+    plat::UiNode& Nodo(const std::string& path) const { return plat::ScriptRunner::Resolve(app->Root(), path); }
+    std::string Texto(const std::string& path) const { return Nodo(path).Get<plat::TextLabel>().text; }
+    void AlPanelDeRespuestas() {
+        app->Tap(Nodo("*/Ir-ExamenRapido"));
+        app->Tap(Nodo("*/Button-Escuchar"));
+        app->Tap(Nodo("*/Button-Responder"));
+    }
+    std::unique_ptr<TestApp> app;
+};
+
+TEST_F(Ayudas, AQuestionTappedBeforeAnyIntervalFlashesTheHelpLineAndChangesNothing) {
+    AlPanelDeRespuestas();
+    const auto& ayuda = Nodo("*/Texto-Ayuda").GetScript<DestacarAyuda>();
+    EXPECT_FALSE(ayuda.Destacada());
+    app->Tap(Nodo("*/Grid-Preguntas/#0"));
+    app->Frames(1);
+    EXPECT_TRUE(ayuda.Destacada());
+    EXPECT_EQ(Texto("*/Grid-Preguntas/#0/Text"), "1");
+    app->Seconds(3);
+    EXPECT_FALSE(ayuda.Destacada()) << "the flash ends";
+    // With an interval chosen a tap answers and nothing flashes.
+    app->Tap(Nodo("*/Grid-Respuestas/#6/#0"));
+    app->Tap(Nodo("*/Grid-Preguntas/#0"));
+    app->Frames(1);
+    EXPECT_FALSE(ayuda.Destacada());
+    EXPECT_EQ(Texto("*/Grid-Preguntas/#0/Text"), "m3 \u2191");
+}
+
+TEST_F(Ayudas, ANewExamClearsTheQuestionCounterOfTheLastOne) {
+    app->Tap(Nodo("*/Ir-ExamenRapido"));
+    app->Tap(Nodo("*/Button-Escuchar"));
+    app->Seconds(30);
+    EXPECT_EQ(Texto("*/Texto-Contador"), AAValores::idiomaActual->Textos->at(texto::kContadorFin));
+    app->Tap(Nodo("*/Button-Responder"));
+    app->Tap(Nodo("*/Button-NuevoExamen"));
+    app->Frames(1);
+    EXPECT_EQ(Texto("*/Texto-Mensaje"), AAValores::idiomaActual->Textos->at(texto::kMensajeExamenListo));
+    EXPECT_EQ(Texto("*/Texto-Contador"), "");
+    // The next playback writes it again.
+    app->Tap(Nodo("*/Button-Escuchar"));
+    app->Frames(1);
+    EXPECT_NE(Texto("*/Texto-Contador"), "");
+}
+
+TEST_F(Ayudas, AfterTheCheckTheScoreSitsUnderTheQuestionsAndWrongTilesNameTheAskedInterval) {
+    AlPanelDeRespuestas();
+    // The interval of question 1 is given to every question.
+    const std::int32_t pedida = AAValores::intervalosExamen.at(0).IndiceIntervaloActivo;
+    app->Tap(Nodo("*/Grid-Respuestas/#" + std::to_string(pedida) + "/#0"));
+    const std::size_t n = Nodo("*/Grid-Preguntas").ChildCount();
+    for (std::size_t q = 0; q < n; ++q) {
+        app->Tap(Nodo("*/Grid-Preguntas/#" + std::to_string(q)));
+    }
+    app->Tap(Nodo("*/Button-Comprobar"));
+    app->Frames(2);
+    EXPECT_EQ(Texto("*/Texto-Puntuacion"),
+              std::to_string(AAValores::resultadoActualBIEN) + " / " +
+                  std::to_string(AAValores::resultadoActualBIEN + AAValores::resultadoActualMAL));
+    EXPECT_EQ(AAValores::resultadoActualBIEN + AAValores::resultadoActualMAL, static_cast<std::int32_t>(n));
+
+    // One row of five tiles: the result block starts a gap under it, not at the foot of the area.
+    const plat::Rect fila = Nodo("*/Grid-Preguntas/#0").WorldRect();
+    const plat::Rect bloque = Nodo("*/Bloque-Resultado").WorldRect();
+    EXPECT_GT(bloque.y, fila.y + fila.h);
+    EXPECT_LT(bloque.y, fila.y + fila.h + 80);
+
+    for (std::size_t q = 0; q < n; ++q) {
+        const std::string tile = "*/Grid-Preguntas/#" + std::to_string(q);
+        const auto& pregunta = AAValores::intervalosExamen.at(q);
+        const bool bien = pregunta.IndiceIntervaloActivo == pedida;
+        const plat::Color relleno = Nodo(tile).Get<plat::Button>().colors.disabled;
+        EXPECT_EQ(relleno, bien ? Theme::kRightSoft : Theme::kWrongSoft) << q;
+        if (!bien) {
+            const std::string asked =
+                *AAValores::miIntervalosEntrenamiento->IntervalosResultados[pregunta.IndiceIntervaloActivo].IdIntervalo;
+            EXPECT_TRUE(Nodo(tile + "/Marca-Mal/Pedido").ActiveInHierarchy()) << q;
+            EXPECT_EQ(Texto(tile + "/Marca-Mal/Pedido"), "\u2713 " + asked) << q;
+        }
+    }
+    // The solution view shows the asked intervals as labels: no second line.
+    app->Tap(Nodo("*/Button-Comprobar"));
+    app->Frames(2);
+    for (std::size_t q = 0; q < n; ++q) {
+        const std::string tile = "*/Grid-Preguntas/#" + std::to_string(q);
+        EXPECT_EQ(Nodo(tile).Get<plat::Button>().colors.disabled, Theme::kRightSoft) << q;
+        EXPECT_EQ(Nodo(tile).FindChild("Marca-Mal"), nullptr) << q;
+    }
+}
+
+TEST_F(Ayudas, WithoutASoundDeviceTheBannerTellsTheUserOnceAndTheAppRunsOn) {
+    // The banner as other panels author it: inactive until a notice is raised.
+    plat::UiNode& banner = app->Root().AddChild(AvisarSinSonido::kBanner);
+    banner.SetActive(false);
+    app->Frames(2);
+    EXPECT_FALSE(banner.ActiveSelf()) << "a device with sound raises nothing";
+
+    app->Audio().SetOutput(false);
+    app->Frames(1);
+    EXPECT_TRUE(banner.ActiveSelf());
+    EXPECT_TRUE(AAValores::mostrarNotificacion);
+    EXPECT_EQ(AAValores::idNotificacion, texto::kAvisoSinSonido);
+    // Once per run: the banner hidden again stays hidden.
+    banner.SetActive(false);
+    AAValores::mostrarNotificacion = false;
+    app->Frames(2);
+    EXPECT_FALSE(banner.ActiveSelf());
+    // The exam still runs, silently recorded.
+    app->Tap(Nodo("*/Ir-ExamenRapido"));
+    app->Tap(Nodo("*/Button-Escuchar"));
+    app->Seconds(1);
+    EXPECT_FALSE(app->Audio().Events().empty());
+    EXPECT_TRUE(plat::Log::Errors().empty()) << plat::Log::Errors().front();
+}
+
+}  // namespace
