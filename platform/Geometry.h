@@ -18,6 +18,10 @@ struct Rect {
     [[nodiscard]] bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
     [[nodiscard]] Vec2 Center() const { return {x + w / 2, y + h / 2}; }
     [[nodiscard]] Rect Intersect(const Rect& o) const;
+    // The band of that height across the middle; the whole rect for a height of 0 or more than its own.
+    [[nodiscard]] Rect MiddleBand(float height) const {
+        return height <= 0 || height >= h ? *this : Rect{x, y + (h - height) / 2, w, height};
+    }
     bool operator==(const Rect&) const = default;
 };
 

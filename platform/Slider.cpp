@@ -22,8 +22,9 @@ void Slider::SetValue(float value) {
     onValueChanged.Invoke(&Node(), "onValueChanged", v);
 }
 
-float Slider::ValueAt(const Rect& rect, float x) const {
-    // The handle travels inside the track, not over the rounded ends.
+float Slider::ValueAt(const Rect& whole, float x) const {
+    // The handle travels inside the track, not over the rounded ends, as drawn.
+    const Rect rect = whole.MiddleBand(drawHeight);
     const float inset = std::min(rect.h / 2, rect.w / 4);
     const float span = rect.w - 2 * inset;
     const float t = span > 0 ? std::clamp((x - rect.x - inset) / span, 0.0F, 1.0F) : 0.0F;

@@ -17,6 +17,9 @@ public:
     Color trackColor{0.85F, 0.86F, 0.88F, 1};
     Color fillColor{0.2F, 0.45F, 0.55F, 1};
     Color handleColor{1, 1, 1, 1};
+    // Drawn in a band of this height across the middle of the rect (0: the whole
+    // rect), so the rect a finger drags in can be taller than the track it sees.
+    float drawHeight = 0;
     Listeners<float> onValueChanged;
 
     [[nodiscard]] float Value() const { return value_; }

@@ -190,7 +190,9 @@ UiNode& Theme::MakeToggle(UiNode& parent, const std::string& name, const std::st
     toggle.markColor = style == plat::ToggleStyle::Switch ? kSurface : kOnPrimary;
     const float h = style == plat::ToggleStyle::Switch ? kSwitchHeight : kToggleSize;
     const float boxW = style == plat::ToggleStyle::Switch ? h * 1.75F : h;
-    node.rect.sizeDelta = {caption.empty() ? boxW : kButtonWidth, h};
+    // A finger-sized target around the box the eye sees.
+    toggle.drawHeight = h;
+    node.rect.sizeDelta = {caption.empty() ? std::max(boxW, kTarget) : kButtonWidth, kTarget};
     if (!caption.empty()) {
         UiNode& text = node.AddChild("Label");
         text.rect = RectTransform::Stretch(boxW + kGap, 0, 0, 0);
@@ -204,8 +206,9 @@ UiNode& Theme::MakeToggle(UiNode& parent, const std::string& name, const std::st
 
 UiNode& Theme::MakeSlider(UiNode& parent, const std::string& name, float minValue, float maxValue, bool wholeNumbers) {
     UiNode& node = parent.AddChild(name);
-    node.rect.sizeDelta = {plat::kReferenceWidth - 4 * kMargin, kSliderHeight};
+    node.rect.sizeDelta = {plat::kReferenceWidth - 4 * kMargin, kTarget};
     auto& slider = node.Add<plat::Slider>();
+    slider.drawHeight = kSliderHeight;
     slider.minValue = minValue;
     slider.maxValue = maxValue;
     slider.wholeNumbers = wholeNumbers;

@@ -72,10 +72,10 @@ void SdlRenderer::DrawNode(const UiNode& node) {
             DrawRawImage(*raw, r);
         }
         if (const Toggle* toggle = node.Find<Toggle>()) {
-            DrawToggle(*toggle, node.WorldRect());
+            DrawToggle(*toggle, node.WorldRect().MiddleBand(toggle->drawHeight));
         }
         if (const Slider* slider = node.Find<Slider>()) {
-            DrawSlider(*slider, node.WorldRect());
+            DrawSlider(*slider, node.WorldRect().MiddleBand(slider->drawHeight));
         }
         if (const TextLabel* label = node.Find<TextLabel>()) {
             DrawText(*label, r);

@@ -30,8 +30,8 @@ fs::path UserDataDirectory::FromEnvironment() {
 }
 
 fs::path UserDataDirectory::Prepare(const fs::path& dataHome) {
-    const fs::path dir = dataHome / kApp;
-    const fs::path old = dataHome / kOldOrg / kApp;
+    fs::path dir = dataHome / kApp;
+    fs::path old = dataHome / kOldOrg / kApp;
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {

@@ -51,6 +51,22 @@ TEST(SliderWidget, PointerPositionMapsOntoWholeSteps) {
     EXPECT_EQ(s.ValueAt(track, 2000), 11);
 }
 
+TEST(SliderWidget, ATallTargetMapsThePointerOntoTheTrackAsDrawn) {
+    plat::UiNode root("root");
+    plat::Slider& s = root.AddChild("s").Add<plat::Slider>();
+    s.minValue = 0;
+    s.maxValue = 1;
+    // A 144-high target drawing a 72-high track: the ends are 36 in, not 72.
+    const plat::Rect target{0, 0, 400, 144};
+    s.drawHeight = 72;
+    EXPECT_FLOAT_EQ(s.ValueAt(target, 36), 0);
+    EXPECT_FLOAT_EQ(s.ValueAt(target, 364), 1);
+    EXPECT_NEAR(s.ValueAt(target, 100), 64.0F / 328.0F, 1e-5F);
+    EXPECT_EQ(target.MiddleBand(72), (plat::Rect{0, 36, 400, 72}));
+    EXPECT_EQ(target.MiddleBand(0), target);
+    EXPECT_EQ(target.MiddleBand(500), target);
+}
+
 TEST(RawImageWidget, CrossFadeRunsOnTheClockAndDrawsAtMostOpaque) {
     TestApp app(std::make_unique<plat::UiNode>("root"));
     plat::RawImage& image = app.Root().AddChild("banner").Add<plat::RawImage>();

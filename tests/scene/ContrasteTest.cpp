@@ -3,6 +3,7 @@
 // control outlines at least 3:1, in every state an exam passes through.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,14 @@ using testing_support::TestApp;
 constexpr Color kWhite{1, 1, 1, 1};
 
 std::string Hex(const Color& c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02X%02X%02X", static_cast<int>(c.r * 255 + 0.5F),
-                  static_cast<int>(c.g * 255 + 0.5F), static_cast<int>(c.b * 255 + 0.5F));
-    return buf;
+    std::string out;
+    for (const float channel : {c.r, c.g, c.b}) {
+        constexpr const char* kDigits = "0123456789ABCDEF";
+        const long v = std::lround(channel * 255);
+        out += kDigits[(v >> 4) & 0xF];
+        out += kDigits[v & 0xF];
+    }
+    return out;
 }
 
 TEST(Contraste, TheRatioFollowsTheWcagFormula) {
