@@ -63,6 +63,21 @@ protected:
             EXPECT_LE(m.h, box.Length(node.WorldRect().h)) << que << " \"" << label.text << "\" at " << alto;
         }
     }
+    // The ids of the languages the language panel offers (its buttons "Idioma-<id>").
+    std::vector<std::string> Idiomas() const {
+        std::vector<std::string> ids;
+        Recoger(Nodo("*/Panel-Idiomas"), ids);
+        return ids;
+    }
+    static void Recoger(const plat::UiNode& node, std::vector<std::string>& ids) {
+        const std::string prefijo = "Idioma-";
+        if (node.Name().rfind(prefijo, 0) == 0 && node.Find<plat::Button>() != nullptr) {
+            ids.push_back(node.Name().substr(prefijo.size()));
+        }
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+            Recoger(node.Child(i), ids);
+        }
+    }
     // Every shown button's caption on one line.
     void RevisarTitulos(const plat::UiNode& node, const std::string& que);
     void Mostrar(const std::string& panel) {
@@ -145,9 +160,10 @@ void Etiquetas::RevisarTitulos(const plat::UiNode& node, const std::string& que)
 
 // Captions of buttons and the one-line help texts, in every language.
 TEST_F(Etiquetas, CaptionsAndHelpLinesStayOnOneLineInEveryLanguage) {
-    for (const char* idioma : {"EN", "ES"}) {
+    ASSERT_GE(Idiomas().size(), 2U);
+    for (const std::string& idioma : Idiomas()) {
         app->Tap(Nodo("*/Button-Idioma"));
-        app->Tap(Nodo(std::string("*/Idioma-") + idioma));
+        app->Tap(Nodo("*/Idioma-" + idioma));
         app->Tap(Nodo("*/Button-AceptarIdioma"));
         app->Tap(Nodo("*/Ir-ExamenRapido"));
         app->Tap(Nodo("*/Button-Escuchar"));
@@ -161,10 +177,10 @@ TEST_F(Etiquetas, CaptionsAndHelpLinesStayOnOneLineInEveryLanguage) {
             for (const char* linea : {"Texto-Ayuda", "Texto-Leyenda", "Texto-Teclas", "Texto-BienEtiqueta",
                                       "Texto-MalEtiqueta", "Texto-PuntuacionEtiqueta", "Texto-Idioma"}) {
                 if (plat::UiNode* n = Nodo(std::string("*/") + panel).FindAny(linea)) {
-                    EnUnaLinea(*n, std::string(idioma) + " " + panel);
+                    EnUnaLinea(*n, idioma + " " + panel);
                 }
             }
-            RevisarTitulos(Nodo(std::string("*/") + panel), std::string(idioma) + " " + panel);
+            RevisarTitulos(Nodo(std::string("*/") + panel), idioma + " " + panel);
         }
         Nodo("*/Panel-Entrenar").SetActive(false);
         Nodo("*/Panel-Escuchar").SetActive(false);
