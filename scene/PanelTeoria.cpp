@@ -22,9 +22,11 @@ namespace {
 
 // The menu: a heading, a line of help, then one entry per page.
 constexpr float kMenuArriba = 196;
-constexpr float kAltoEntrada = 88;
-constexpr float kEspacioMenu = 12;
-constexpr float kEnlacesArriba = 1668;
+// A list of many: 44 dp entries with 8 dp gaps; the menu scrolls under the links.
+constexpr float kAltoEntrada = Theme::kTargetDense;
+constexpr float kEspacioMenu = Theme::kGapDense;
+constexpr float kEnlacesArriba = 1640;
+constexpr float kAltoEnlaces = plat::kReferenceHeight - kEnlacesArriba;
 // A page: its number, title and text, the staff area below the text, then the arrows.
 constexpr float kNumeroArriba = 196;
 constexpr float kTituloArriba = 246;
@@ -90,8 +92,12 @@ plat::UiNode& BuildEntrada(SceneContext& ctx, plat::UiNode& menu, std::int32_t k
 }
 
 void BuildEnlaces(SceneContext& ctx, plat::UiNode& panel) {
-    plat::UiNode& enlaces = panel.AddChild("Enlaces");
-    enlaces.rect = plat::RectTransform::TopBand(kEnlacesArriba, 200, Theme::kMargin);
+    // A footer on the panel's own colour: the menu scrolls away beneath it.
+    plat::UiNode& pie = Theme::MakeImage(panel, "Pie-Enlaces", Theme::kBackground);
+    pie.rect = plat::RectTransform::TopBand(kEnlacesArriba, kAltoEnlaces);
+    pie.Get<plat::Image>().raycastTarget = true;
+    plat::UiNode& enlaces = pie.AddChild("Enlaces");
+    enlaces.rect = plat::RectTransform::TopBand(Theme::kTight, kAltoEnlaces - Theme::kTight, Theme::kMargin);
     plat::UiNode& titulo = Theme::MakeLabel(enlaces, "Texto-Enlaces", "", TextStyle::Muted);
     titulo.rect = plat::RectTransform::TopBand(0, 56);
     titulo.Get<plat::TextLabel>().hAlign = plat::HAlign::Left;
@@ -99,10 +105,8 @@ void BuildEnlaces(SceneContext& ctx, plat::UiNode& panel) {
     float x = 0.25F;
     for (const Enlace& e : kEnlaces) {
         plat::UiNode& boton = Theme::MakeButton(enlaces, e.nombre, "", ButtonStyle::Secondary);
-        boton.rect = plat::RectTransform::At(x, 0, 480, 120, 0, 64 + 60);
-        // The longest one-line labels, "Intervals on Wikipedia" and "Intervalos en
-        // Wikipedia", keep a margin inside their buttons.
-        boton.Child(0).Get<plat::TextLabel>().fontSize = 32;
+        boton.rect = plat::RectTransform::At(x, 0, 480, Theme::kTarget, 0, 64 + Theme::kTarget / 2);
+        boton.Child(0).Get<plat::TextLabel>().fontSize = 36;
         ctx.Fixed(e.etiqueta, boton.Child(0));
         auto& cargar = boton.AddScript<CargarURL_UI>();
         cargar.url = e.url;
@@ -121,9 +125,13 @@ void BuildMenu(SceneContext& ctx, plat::UiNode& teoria) {
 
     // The entry buttons lie directly under the menu, and the menu directly under the
     // panel: an entry finds the panel it leaves two levels up.
+    // The panel scrolls its child 0, the menu, whose padding keeps the first entries
+    // under the top bar and the last ones above the links.
+    panel.Add<plat::ScrollView>();
     plat::UiNode& menu = Theme::MakeColumn(panel, "Menu-Teoria", kEspacioMenu);
-    menu.rect = plat::RectTransform::TopBand(kMenuArriba, 0, Theme::kMargin);
+    menu.rect = plat::RectTransform::TopBand(0, 0, Theme::kMargin);
     menu.Get<plat::VerticalLayout>().fitHeight = true;
+    menu.Get<plat::VerticalLayout>().padding = {0, kMenuArriba, 0, kAltoEnlaces + Theme::kGap};
     plat::UiNode& titulo = Theme::MakeLabel(menu, "Texto-TituloTeoria", "", TextStyle::Heading);
     titulo.rect.sizeDelta.y = 84;
     ctx.Fixed(texto::kTituloTeoria, titulo);

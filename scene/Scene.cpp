@@ -41,8 +41,8 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     // Above the panels it leads back from.
     BuildMenuSuperior(ctx);
     BuildPanelIdiomas(ctx);
-    root->AddChild(std::move(notificacion));
     BuildEscritorio(ctx);
+    root->AddChild(std::move(notificacion));
     // Fixed labels in text order: label i shows text i of the current language.
     inicio.textosDinamicos = ctx.TextosDinamicos();
     inicio.buttonIdioma = ctx.buttonIdioma;

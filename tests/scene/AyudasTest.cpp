@@ -118,21 +118,20 @@ TEST_F(Ayudas, AfterTheCheckTheScoreSitsUnderTheQuestionsAndWrongTilesNameTheAsk
 }
 
 TEST_F(Ayudas, WithoutASoundDeviceTheBannerTellsTheUserOnceAndTheAppRunsOn) {
-    // The banner as other panels author it: inactive until a notice is raised.
-    plat::UiNode& banner = app->Root().AddChild(AvisarSinSonido::kBanner);
-    banner.SetActive(false);
+    plat::UiNode& banner = Nodo("*/" + std::string(AvisarSinSonido::kBanner));
     app->Frames(2);
     EXPECT_FALSE(banner.ActiveSelf()) << "a device with sound raises nothing";
 
     app->Audio().SetOutput(false);
-    app->Frames(1);
-    EXPECT_TRUE(banner.ActiveSelf());
-    EXPECT_TRUE(AAValores::mostrarNotificacion);
-    EXPECT_EQ(AAValores::idNotificacion, texto::kAvisoSinSonido);
-    // Once per run: the banner hidden again stays hidden.
-    banner.SetActive(false);
-    AAValores::mostrarNotificacion = false;
     app->Frames(2);
+    ASSERT_TRUE(banner.ActiveSelf());
+    EXPECT_EQ(AAValores::idNotificacion, texto::kAvisoSinSonido);
+    EXPECT_EQ(banner.Child(0).Child(0).Get<plat::TextLabel>().text,
+              AAValores::idiomaActual->Textos->at(texto::kAvisoSinSonido));
+    // Shown for its time, then gone, and not raised again in this run.
+    app->Seconds(4);
+    EXPECT_FALSE(banner.ActiveSelf());
+    app->Seconds(1);
     EXPECT_FALSE(banner.ActiveSelf());
     // The exam still runs, silently recorded.
     app->Tap(Nodo("*/Ir-ExamenRapido"));

@@ -181,6 +181,11 @@ TEST_F(ContrasteEscena, EveryLabelAndOutlineIsLegibleThroughAnExam) {
     Revisar("own answers, checked");
     app->Tap(Nodo("*/Button-Comprobar"));
     Revisar("solution");
+    app->Tap(Nodo("*/Button-Atras"));
+    app->Tap(Nodo("*/Ir-Teoria"));
+    Revisar("theory menu");
+    app->Tap(Nodo("*/Ir-Teoria-2"));
+    Revisar("theory page");
     // The check button's colours of both views carry its caption.
     const auto& despues = Nodo("*/Panel-Entrenar/Disposicion").GetScript<ActualizarUIDespuesDeComprobar_UI>();
     for (const Color& c : {despues.colorMiRespuesta, despues.colorRespuesta}) {

@@ -12,6 +12,7 @@
 #include "core/AAValores.h"
 #include "exam/ClonarButtonIntervalo_UI.h"
 #include "exam/ClonarButton_UI.h"
+#include "platform/Layout.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/Letterbox.h"
@@ -190,7 +191,7 @@ TEST_F(Etiquetas, CaptionsAndHelpLinesStayOnOneLineInEveryLanguage) {
 }
 
 // At phone scale (3 units per dp) a control is 48 dp on its smaller side, or 44 dp
-// in a grid whose gaps are 8 dp.
+// in a grid or list whose gaps are 8 dp.
 void RevisarObjetivos(const plat::UiNode& node, const std::string& momento) {
     if (!node.ActiveSelf()) {
         return;
@@ -200,13 +201,16 @@ void RevisarObjetivos(const plat::UiNode& node, const std::string& momento) {
     if (control) {
         const plat::Rect r = node.WorldRect();
         const float lado = std::min(r.w, r.h);
-        const plat::UiNode* celda = node.Parent();
-        const plat::GridLayout* grid = nullptr;
-        for (int i = 0; i < 2 && celda != nullptr && grid == nullptr; ++i, celda = celda->Parent()) {
-            grid = celda->Find<plat::GridLayout>();
+        // A grid (the control or its cell placed by it) or a list, with 8 dp gaps.
+        bool denso = false;
+        const plat::UiNode* padre = node.Parent();
+        for (int i = 0; i < 2 && padre != nullptr && !denso; ++i, padre = padre->Parent()) {
+            if (const auto* grid = padre->Find<plat::GridLayout>()) {
+                denso = grid->spacing.x >= Theme::kGapDense && grid->spacing.y >= Theme::kGapDense;
+            } else if (const auto* lista = padre->Find<plat::VerticalLayout>()) {
+                denso = lista->spacing >= Theme::kGapDense;
+            }
         }
-        const bool denso =
-            grid != nullptr && grid->spacing.x >= Theme::kGapDense && grid->spacing.y >= Theme::kGapDense;
         EXPECT_GE(lado, denso ? Theme::kTargetDense : Theme::kTarget)
             << momento << ": " << node.Name() << " is " << r.w << " x " << r.h;
     }
@@ -225,6 +229,28 @@ TEST_F(Etiquetas, EveryControlIsLargeEnoughForAFinger) {
     RevisarObjetivos(app->Root(), "listening");
     app->Tap(Nodo("*/Button-Responder"));
     RevisarObjetivos(app->Root(), "answering");
+    app->Tap(Nodo("*/Button-Comprobar"));
+    RevisarObjetivos(app->Root(), "checked");
+    app->Tap(Nodo("*/Button-Atras"));
+    app->Tap(Nodo("*/Ir-Teoria"));
+    RevisarObjetivos(app->Root(), "theory menu");
+    app->Tap(Nodo("*/Ir-Teoria-2"));
+    RevisarObjetivos(app->Root(), "theory page");
+}
+
+TEST_F(Etiquetas, EveryTheoryEntryScrollsIntoReach) {
+    app->Tap(Nodo("*/Ir-Teoria"));
+    plat::UiNode& panel = Nodo("*/Panel-Teoria");
+    auto& vista = panel.Get<plat::ScrollView>();
+    for (int k = 1; k <= 13; ++k) {
+        const plat::UiNode& entrada = Nodo("*/Ir-Teoria-" + std::to_string(k));
+        // Scroll until the entry's centre is in the middle of the screen, as a finger would.
+        app->App().LayoutNow();
+        vista.ScrollBy(entrada.WorldRect().Center().y - plat::kReferenceHeight / 2, plat::Layout::ContentHeight(panel),
+                       panel.WorldRect().h);
+        app->App().LayoutNow();
+        EXPECT_EQ(plat::EventSystem::HitTest(app->Root(), entrada.WorldRect().Center()).control, &entrada) << k;
+    }
 }
 
 TEST_F(Etiquetas, TheLanguageCaptionIsPartOfTheLanguageButton) {
