@@ -25,7 +25,10 @@ constexpr float kMenuArriba = 196;
 // A list of many: 44 dp entries with 8 dp gaps; the menu scrolls under the links.
 constexpr float kAltoEntrada = Theme::kTargetDense;
 constexpr float kEspacioMenu = Theme::kGapDense;
-constexpr float kEnlacesArriba = 1640;
+// Two links one under the other, each caption on one line in every language.
+constexpr float kAltoTituloEnlaces = 56;
+constexpr float kEnlacesArriba =
+    plat::kReferenceHeight - kAltoTituloEnlaces - 2 * Theme::kTargetDense - 3 * Theme::kGapDense - Theme::kTight;
 constexpr float kAltoEnlaces = plat::kReferenceHeight - kEnlacesArriba;
 // A page: its number, title and text, the staff area below the text, then the arrows.
 constexpr float kNumeroArriba = 196;
@@ -96,16 +99,15 @@ void BuildEnlaces(SceneContext& ctx, plat::UiNode& panel) {
     plat::UiNode& pie = Theme::MakeImage(panel, "Pie-Enlaces", Theme::kBackground);
     pie.rect = plat::RectTransform::TopBand(kEnlacesArriba, kAltoEnlaces);
     pie.Get<plat::Image>().raycastTarget = true;
-    plat::UiNode& enlaces = pie.AddChild("Enlaces");
+    plat::UiNode& enlaces = Theme::MakeColumn(pie, "Enlaces", Theme::kGapDense);
     enlaces.rect = plat::RectTransform::TopBand(Theme::kTight, kAltoEnlaces - Theme::kTight, Theme::kMargin);
     plat::UiNode& titulo = Theme::MakeLabel(enlaces, "Texto-Enlaces", "", TextStyle::Muted);
-    titulo.rect = plat::RectTransform::TopBand(0, 56);
+    titulo.rect.sizeDelta.y = kAltoTituloEnlaces;
     titulo.Get<plat::TextLabel>().hAlign = plat::HAlign::Left;
     ctx.Fixed(texto::kEnlacesTitulo, titulo);
-    float x = 0.25F;
     for (const Enlace& e : kEnlaces) {
         plat::UiNode& boton = Theme::MakeButton(enlaces, e.nombre, "", ButtonStyle::Secondary);
-        boton.rect = plat::RectTransform::At(x, 0, 480, Theme::kTarget, 0, 64 + Theme::kTarget / 2);
+        boton.rect.sizeDelta.y = Theme::kTargetDense;
         boton.Child(0).Get<plat::TextLabel>().fontSize = 36;
         ctx.Fixed(e.etiqueta, boton.Child(0));
         auto& cargar = boton.AddScript<CargarURL_UI>();
@@ -113,7 +115,6 @@ void BuildEnlaces(SceneContext& ctx, plat::UiNode& panel) {
         if (e.urlES != nullptr) {
             cargar.urlPorIdioma.emplace_back("ES", e.urlES);
         }
-        x += 0.5F;
     }
 }
 

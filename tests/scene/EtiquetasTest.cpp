@@ -82,7 +82,7 @@ protected:
     // Every shown button's caption on one line.
     void RevisarTitulos(const plat::UiNode& node, const std::string& que);
     void Mostrar(const std::string& panel) {
-        for (const char* p : {"Panel-Inicio", "Panel-Escuchar", "Panel-Entrenar"}) {
+        for (const char* p : {"Panel-Inicio", "Panel-Escuchar", "Panel-Entrenar", "Panel-Teoria", "Teoria-7"}) {
             Nodo(std::string("*/") + p).SetActive(panel == p);
         }
         app->App().LayoutNow();
@@ -173,7 +173,7 @@ TEST_F(Etiquetas, CaptionsAndHelpLinesStayOnOneLineInEveryLanguage) {
         app->Tap(Nodo("*/Button-Comprobar"));
         app->Tap(Nodo("*/Button-Comprobar"));
         app->Frames(2);
-        for (const char* panel : {"Panel-Inicio", "Panel-Escuchar", "Panel-Entrenar"}) {
+        for (const char* panel : {"Panel-Inicio", "Panel-Escuchar", "Panel-Entrenar", "Panel-Teoria", "Teoria-7"}) {
             Mostrar(panel);
             for (const char* linea : {"Texto-Ayuda", "Texto-Leyenda", "Texto-Teclas", "Texto-BienEtiqueta",
                                       "Texto-MalEtiqueta", "Texto-PuntuacionEtiqueta", "Texto-Idioma"}) {

@@ -149,7 +149,9 @@ TEST_F(EscenaNavegacion, ARaisedNoticeShowsItsTextOverEverythingForThreeAndAQuar
 
 TEST_F(EscenaNavegacion, TheMenuMarksThePageReadLastAfterARestart) {
     arranque->Tap("*/Ir-Teoria");
-    arranque->Tap("*/Ir-Teoria-8");
+    // Entry 7 is in reach without scrolling the menu; two pages on is page 9.
+    arranque->Tap("*/Ir-Teoria-7");
+    arranque->Tap("*/Button-Siguiente");
     arranque->Tap("*/Button-Siguiente");
     EXPECT_TRUE(Nodo("*/Teoria-9").ActiveSelf());
     arranque.reset();
