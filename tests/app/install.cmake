@@ -8,7 +8,7 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(file bin/cantrelo share/applications/cantrelo.desktop share/icons/hicolor/scalable/apps/cantrelo.svg
              share/cantrelo/text/EN.xml share/cantrelo/text/ES.xml share/cantrelo/text/APP_Intervalos_Coleccion.xml
-             share/cantrelo/desktop/cantrelo.svg share/cantrelo/notes/60.wav)
+             share/cantrelo/desktop/cantrelo.svg share/cantrelo/notes/60.wav share/cantrelo/images/ClaveSol.png)
   if(NOT EXISTS ${WORK}/prefix/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
