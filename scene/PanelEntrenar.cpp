@@ -29,13 +29,13 @@ namespace {
 // Question tiles hold the longest label ("m10 ≡") on one line with the mark above
 // it in a corner and, after a wrong answer, the asked interval below it.
 constexpr int kColumnasPreguntas = 5;
-constexpr plat::Vec2 kCeldaPregunta{184, 156};
+constexpr plat::Vec2 kCeldaPregunta{184, 168};
 constexpr float kLetraPregunta = 40;
 constexpr float kLetraPedido = 30;
-constexpr float kMarca = 40;
+constexpr float kMarca = 48;
 constexpr float kMargenMarca = 8;
 // The asked interval's line, at the foot of the tile, clear of the label's line.
-constexpr float kPedidoArriba = 106;
+constexpr float kPedidoArriba = 112;
 // The question area: two rows while answering, most of the screen after the check.
 constexpr float kPreguntasArriba = 380;
 constexpr float kPreguntasAltoRespondiendo = 2 * kCeldaPregunta.y + 3 * Theme::kTight;
@@ -88,6 +88,7 @@ plat::UiNode& BuildMarca(plat::UiNode& parent, const std::string& nombre, const 
     texto.rect = plat::RectTransform::Stretch();
     texto.Get<plat::TextLabel>().color = Theme::kOnPrimary;
     texto.Get<plat::TextLabel>().bold = true;
+    texto.Get<plat::TextLabel>().fontSize = kMarca * 0.8F;
     auto& tinta = marca.AddScript<MarcaPregunta>();
     tinta.relleno = tinte;
     tinta.borde = color;
