@@ -129,6 +129,31 @@ void Layout::Apply(UiNode& root, const Rect& screen) {
     PlaceChildren(root, screen, screen);
 }
 
+bool Layout::ScrollIntoView(const UiNode& node) {
+    bool moved = false;
+    Rect r = node.WorldRect();
+    for (UiNode* view = node.Parent(); view != nullptr; view = view->Parent()) {
+        ScrollView* scroll = view->Find<ScrollView>();
+        if (scroll == nullptr || view->ChildCount() == 0) {
+            continue;
+        }
+        const Rect& frame = view->WorldRect();
+        float dy = 0;
+        if (r.y < frame.y || r.h > frame.h) {
+            dy = r.y - frame.y;
+        } else if (r.y + r.h > frame.y + frame.h) {
+            dy = r.y + r.h - (frame.y + frame.h);
+        }
+        const float before = scroll->offset;
+        scroll->ScrollBy(dy, ContentHeight(*view), frame.h);
+        const float shift = scroll->offset - before;
+        moved = moved || shift != 0;
+        // Seen from the next view out, the node has moved with this one's content.
+        r.y -= shift;
+    }
+    return moved;
+}
+
 float Layout::ContentHeight(const UiNode& scrollView) {
     if (scrollView.ChildCount() == 0) {
         return 0;

@@ -6,6 +6,7 @@
 #include "platform/App.h"
 #include "platform/Button.h"
 #include "platform/EventSystem.h"
+#include "platform/Layout.h"
 #include "platform/LayoutGroups.h"
 #include "platform/Services.h"
 #include "platform/UiNode.h"
@@ -135,29 +136,11 @@ void AtajosTeclado::Elegir(int k) {
     }
 }
 
-// Scrolls the tile's view so the whole tile shows, then lays the tree out again
+// Scrolls the node's view so the whole node shows, then lays the tree out again
 // so that the tap that may follow finds it where it is drawn.
 void AtajosTeclado::MostrarEnVista(plat::UiNode& nodo) {
-    plat::UiNode* vista = nodo.Parent();
-    while (vista != nullptr && vista->Find<plat::ScrollView>() == nullptr) {
-        vista = vista->Parent();
-    }
-    if (vista == nullptr || vista->ChildCount() == 0) {
-        return;
-    }
-    const plat::Rect& marco = vista->WorldRect();
-    const plat::Rect& r = nodo.WorldRect();
-    float dy = 0;
-    if (r.y < marco.y) {
-        dy = r.y - marco.y;
-    } else if (r.y + r.h > marco.y + marco.h) {
-        dy = r.y + r.h - (marco.y + marco.h);
-    }
-    if (dy == 0) {
-        return;
-    }
-    vista->Get<plat::ScrollView>().ScrollBy(dy, vista->Child(0).WorldRect().h, marco.h);
-    if (plat::App* app = plat::App::Current()) {
+    plat::App* app = plat::App::Current();
+    if (plat::Layout::ScrollIntoView(nodo) && app != nullptr) {
         app->LayoutNow();
     }
 }

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/Layout.h"
 #include "platform/Log.h"
 
 namespace plat {
@@ -221,6 +222,10 @@ UiNode& ScriptRunner::Reachable(const std::string& path) {
         throw StepFailure(node.Path() + " is hidden");
     }
     app_.LayoutNow();
+    // A finger scrolls a list to a control before it taps it.
+    if (Layout::ScrollIntoView(node)) {
+        app_.LayoutNow();
+    }
     const Hit hit = EventSystem::HitTest(app_.Root(), node.WorldRect().Center());
     if (hit.control != &node) {
         const std::string what = hit.target != nullptr ? hit.target->Path() : std::string("nothing");
@@ -242,7 +247,8 @@ void ScriptRunner::Tap(const std::string& path) {
 void ScriptRunner::Slide(const std::string& path, float value) {
     UiNode& node = Reachable(path);
     Slider& slider = node.Get<Slider>();
-    const Rect r = node.WorldRect();
+    // The handle travels where the slider draws its track.
+    const Rect r = node.WorldRect().MiddleBand(slider.drawHeight);
     const float inset = std::min(r.h / 2, r.w / 4);
     const float span = r.w - 2 * inset;
     const float range = slider.maxValue - slider.minValue;

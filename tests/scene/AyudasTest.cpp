@@ -11,6 +11,7 @@
 #include "scene/DestacarAyuda.h"
 #include "scene/Scene.h"
 #include "scene/Theme.h"
+#include "support/RutaExamen.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -31,7 +32,7 @@ struct Ayudas : ::testing::Test {
     plat::UiNode& Nodo(const std::string& path) const { return plat::ScriptRunner::Resolve(app->Root(), path); }
     std::string Texto(const std::string& path) const { return Nodo(path).Get<plat::TextLabel>().text; }
     void AlPanelDeRespuestas() {
-        app->Tap(Nodo("*/Ir-ExamenRapido"));
+        testing_support::AbrirExamen(*app);
         app->Tap(Nodo("*/Button-Escuchar"));
         app->Tap(Nodo("*/Button-Responder"));
     }
@@ -57,7 +58,7 @@ TEST_F(Ayudas, AQuestionTappedBeforeAnyIntervalFlashesTheHelpLineAndChangesNothi
 }
 
 TEST_F(Ayudas, ANewExamClearsTheQuestionCounterOfTheLastOne) {
-    app->Tap(Nodo("*/Ir-ExamenRapido"));
+    testing_support::AbrirExamen(*app);
     app->Tap(Nodo("*/Button-Escuchar"));
     app->Seconds(30);
     EXPECT_EQ(Texto("*/Texto-Contador"), AAValores::idiomaActual->Textos->at(texto::kContadorFin));
@@ -134,7 +135,7 @@ TEST_F(Ayudas, WithoutASoundDeviceTheBannerTellsTheUserOnceAndTheAppRunsOn) {
     app->Seconds(1);
     EXPECT_FALSE(banner.ActiveSelf());
     // The exam still runs, silently recorded.
-    app->Tap(Nodo("*/Ir-ExamenRapido"));
+    testing_support::AbrirExamen(*app);
     app->Tap(Nodo("*/Button-Escuchar"));
     app->Seconds(1);
     EXPECT_FALSE(app->Audio().Events().empty());

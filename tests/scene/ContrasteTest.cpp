@@ -12,6 +12,7 @@
 #include "platform/headless/ScriptRunner.h"
 #include "scene/Scene.h"
 #include "scene/Theme.h"
+#include "support/RutaExamen.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -167,7 +168,7 @@ TEST_F(ContrasteEscena, EveryLabelAndOutlineIsLegibleThroughAnExam) {
     app->Tap(Nodo("*/Button-Idioma"));
     Revisar("language panel");
     app->Tap(Nodo("*/Button-AceptarIdioma"));
-    app->Tap(Nodo("*/Ir-ExamenRapido"));
+    testing_support::AbrirExamen(*app);
     Revisar("listening, armed");
     app->Tap(Nodo("*/Button-Escuchar"));
     app->Seconds(1);
@@ -186,6 +187,9 @@ TEST_F(ContrasteEscena, EveryLabelAndOutlineIsLegibleThroughAnExam) {
     Revisar("theory menu");
     app->Tap(Nodo("*/Ir-Teoria-2"));
     Revisar("theory page");
+    app->Tap(Nodo("*/Button-Atras"));
+    app->Tap(Nodo("*/Button-Atras"));
+    testing_support::RecorrerOtrosPaneles(*app, [&](const std::string& momento) { Revisar(momento); });
     // The check button's colours of both views carry its caption.
     const auto& despues = Nodo("*/Panel-Entrenar/Disposicion").GetScript<ActualizarUIDespuesDeComprobar_UI>();
     for (const Color& c : {despues.colorMiRespuesta, despues.colorRespuesta}) {

@@ -18,6 +18,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "scene/Scene.h"
 #include "scene/Theme.h"
+#include "support/RutaExamen.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(Etiquetas, EveryIntervalLabelFitsItsAnswerButtonAndQuestionTileOnOneLine)
 }
 
 TEST_F(Etiquetas, TheMarkAndTheAskedIntervalStayClearOfTheTileLabel) {
-    app->Tap(Nodo("*/Ir-ExamenRapido"));
+    testing_support::AbrirExamen(*app);
     app->Tap(Nodo("*/Button-Escuchar"));
     app->Tap(Nodo("*/Button-Responder"));
     // The widest label on every tile, then a check: every answer is wrong.
@@ -166,7 +167,7 @@ TEST_F(Etiquetas, CaptionsAndHelpLinesStayOnOneLineInEveryLanguage) {
         app->Tap(Nodo("*/Button-Idioma"));
         app->Tap(Nodo("*/Idioma-" + idioma));
         app->Tap(Nodo("*/Button-AceptarIdioma"));
-        app->Tap(Nodo("*/Ir-ExamenRapido"));
+        testing_support::AbrirExamen(*app);
         app->Tap(Nodo("*/Button-Escuchar"));
         app->Tap(Nodo("*/Button-Responder"));
         // Checked, then on to the solution: the longest caption of the check button.
@@ -224,7 +225,7 @@ TEST_F(Etiquetas, EveryControlIsLargeEnoughForAFinger) {
     app->Tap(Nodo("*/Button-Idioma"));
     RevisarObjetivos(app->Root(), "language panel");
     app->Tap(Nodo("*/Button-AceptarIdioma"));
-    app->Tap(Nodo("*/Ir-ExamenRapido"));
+    testing_support::AbrirExamen(*app);
     app->Tap(Nodo("*/Button-Escuchar"));
     RevisarObjetivos(app->Root(), "listening");
     app->Tap(Nodo("*/Button-Responder"));
@@ -236,6 +237,12 @@ TEST_F(Etiquetas, EveryControlIsLargeEnoughForAFinger) {
     RevisarObjetivos(app->Root(), "theory menu");
     app->Tap(Nodo("*/Ir-Teoria-2"));
     RevisarObjetivos(app->Root(), "theory page");
+    app->Tap(Nodo("*/Button-Atras"));
+    app->Tap(Nodo("*/Button-Atras"));
+    testing_support::RecorrerOtrosPaneles(*app, [&](const std::string& momento) {
+        app->Frames(1);
+        RevisarObjetivos(app->Root(), momento);
+    });
 }
 
 TEST_F(Etiquetas, EveryTheoryEntryScrollsIntoReach) {

@@ -9,6 +9,7 @@
 
 #include "platform/App.h"
 #include "platform/AudioDevice.h"
+#include "platform/Layout.h"
 #include "platform/Log.h"
 #include "platform/headless/AudioSink.h"
 #include "platform/headless/HeadlessServices.h"
@@ -57,9 +58,13 @@ public:
         }
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
-    // Press and release at the centre of a node, through hit-testing, in one frame.
+    // Press and release at the centre of a node, through hit-testing, in one frame;
+    // a node in a scrolled list is scrolled into view first, as a finger would.
     void Tap(const plat::UiNode& node) {
         app_.LayoutNow();
+        if (plat::Layout::ScrollIntoView(node)) {
+            app_.LayoutNow();
+        }
         const plat::Vec2 p = node.WorldRect().Center();
         app_.Events().Queue({plat::PointerEvent::Kind::Down, p, 0});
         app_.Events().Queue({plat::PointerEvent::Kind::Up, p, 0});
