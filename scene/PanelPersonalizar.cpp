@@ -26,16 +26,21 @@ namespace {
 // wider captions.
 constexpr int kColumnas = 5;
 constexpr int kFilas = 20;
-constexpr plat::Vec2 kCelda{112, 96};
-constexpr plat::Vec2 kEspacio{88, 12};
+// A grid of many toggles: 44 dp cells with 8 dp gaps between the rows, scrolling.
+constexpr plat::Vec2 kCelda{Theme::kTargetDense, Theme::kTargetDense};
+constexpr plat::Vec2 kEspacio{81, Theme::kGapDense};
 constexpr float kAnchoCaption = kCelda.x + kEspacio.x;
 
 constexpr float kVistaArriba = 306;
 constexpr float kCabeceraArriba = 396;
-constexpr float kGridArriba = 486;
-constexpr float kGridAlto = 920;
-constexpr float kOpcionesArriba = 1420;
-constexpr float kOpcionesAlto = 452;
+constexpr float kGridArriba = kCabeceraArriba + kCelda.y + Theme::kTight;
+// Two labelled sliders, each a finger high, and the save button.
+constexpr float kEtiquetaAlto = 50;
+constexpr float kOpcionesAlto = 2 * (kEtiquetaAlto + Theme::kTarget) + Theme::kTight + Theme::kButtonHeight;
+constexpr float kOpcionesArriba = plat::kReferenceHeight - Theme::kGap - kOpcionesAlto;
+constexpr float kGridAlto = kOpcionesArriba - Theme::kGap - kGridArriba;
+// A switch a finger high around the pill the eye sees.
+constexpr float kSubidaInterruptor = (Theme::kTarget - Theme::kSwitchHeight) / 2;
 
 constexpr const char* kInicioFila = "InicioFila";
 constexpr const char* kInicioColumna = "InicioColumna";
@@ -66,6 +71,8 @@ Plantillas BuildPlantillas(plat::UiNode& panel, plat::UiNode& rutinas) {
     Plantillas p;
     p.toggle = &Theme::MakeToggle(holder, "Toggle-Celda");
     p.toggle->rect = plat::RectTransform::At(0, 0.5F, kCelda.y, kCelda.y, kCelda.y / 2, 0);
+    // The box fills its cell: a box smaller than the cell would sit off its centre.
+    p.toggle->Get<plat::Toggle>().drawHeight = 0;
     p.toggle->AddScript<ActivarDesactivarToggle_UI>();
     // Hidden in every cell until the view toggle shows the play buttons.
     p.reproducir = &Theme::MakeButton(holder, "Button-Reproducir", "\u25B6", ButtonStyle::Cell);
@@ -81,6 +88,8 @@ void MarcarLinea(plat::UiNode& toggle) {
     auto& t = toggle.Get<plat::Toggle>();
     t.onColor = Theme::kAccent;
     t.offColor = Theme::kAccentSoft;
+    // The box fills its grid cell, like the cells it switches.
+    t.drawHeight = 0;
 }
 
 // The line toggles: a row toggle switches the three cells of its row, a column
@@ -169,14 +178,14 @@ plat::UiNode& BuildGrid(SceneContext& ctx, plat::UiNode& panel, const Plantillas
 void BuildVista(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& grid) {
     // The caption is a fixed label: any text here makes room for it and is replaced at start.
     plat::UiNode& vista = Theme::MakeToggle(panel, "Toggle-Vista", " ", plat::ToggleStyle::Switch);
-    vista.rect = plat::RectTransform::TopBand(kVistaArriba, Theme::kSwitchHeight, Theme::kMargin);
+    vista.rect = plat::RectTransform::TopBand(kVistaArriba - kSubidaInterruptor, Theme::kTarget, Theme::kMargin);
     ctx.Fixed(texto::kVistaEscuchar, vista.Child(0));
     vista.AddScript<ActivarDesactivarVistaToggleOButton_UI>().padre = &grid;
 }
 
 plat::UiNode& BuildEtiqueta(plat::UiNode& opciones, const std::string& nombre, float y) {
     plat::UiNode& label = Theme::MakeLabel(opciones, nombre, "", TextStyle::Body);
-    label.rect = plat::RectTransform::TopBand(y, 56);
+    label.rect = plat::RectTransform::TopBand(y, kEtiquetaAlto);
     label.Get<plat::TextLabel>().fontSize = 38;
     return label;
 }
@@ -186,12 +195,13 @@ void BuildOpciones(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& rutinas
     plat::UiNode& opciones = panel.AddChild("Opciones");
     opciones.rect = plat::RectTransform::TopBand(kOpcionesArriba, kOpcionesAlto, Theme::kMargin);
 
+    constexpr float kFila = kEtiquetaAlto + Theme::kTarget;
     plat::UiNode& etiquetaRepeticiones = BuildEtiqueta(opciones, "Texto-Repeticiones", 0);
     plat::UiNode& repeticiones = Theme::MakeSlider(opciones, "Slider-Repeticiones", 1, 10, true);
-    repeticiones.rect = plat::RectTransform::TopBand(58, Theme::kSliderHeight, Theme::kMargin);
-    plat::UiNode& etiquetaTiempo = BuildEtiqueta(opciones, "Texto-Tiempo", 144);
+    repeticiones.rect = plat::RectTransform::TopBand(kEtiquetaAlto, Theme::kTarget, Theme::kMargin);
+    plat::UiNode& etiquetaTiempo = BuildEtiqueta(opciones, "Texto-Tiempo", kFila);
     plat::UiNode& tiempo = Theme::MakeSlider(opciones, "Slider-Tiempo", 1, 30, true);
-    tiempo.rect = plat::RectTransform::TopBand(202, Theme::kSliderHeight, Theme::kMargin);
+    tiempo.rect = plat::RectTransform::TopBand(kFila + kEtiquetaAlto, Theme::kTarget, Theme::kMargin);
 
     tiempo.AddScript<SliderTiempo_UI>().tiempo = &etiquetaTiempo;
     auto& s = repeticiones.AddScript<SliderVecesRepetir_UI>();

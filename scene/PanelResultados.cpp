@@ -116,7 +116,9 @@ void BuildPanelResultados(SceneContext& ctx) {
 
     // The switch with its caption beside it: the caption says which intervals are listed.
     plat::UiNode& modo = Theme::MakeToggle(panel, "Toggle-Resultados", " ", plat::ToggleStyle::Switch);
-    modo.rect = plat::RectTransform::TopBand(306, Theme::kSwitchHeight, Theme::kMargin);
+    // A finger high around the pill the eye sees, centred where the pill was.
+    modo.rect =
+        plat::RectTransform::TopBand(306 - (Theme::kTarget - Theme::kSwitchHeight) / 2, Theme::kTarget, Theme::kMargin);
     auto& vista = modo.AddScript<ActivarDesactivarVistaResultadosTODOS_UI>();
     vista.mensajeEntrenamiento = &modo.Child(0);
 

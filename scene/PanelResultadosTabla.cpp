@@ -16,10 +16,12 @@ namespace {
 constexpr int kColumnas = 5;
 constexpr int kFilas = 20;
 constexpr plat::Vec2 kCelda{150, 84};
-constexpr plat::Vec2 kEspacio{40, 10};
+// Wide enough apart that each column caption stays on one line in every language.
+constexpr plat::Vec2 kEspacio{58, 10};
 constexpr float kAnchoTexto = kCelda.x + kEspacio.x;
 constexpr float kTablaArriba = 390;
 constexpr float kTablaAlto = 1480;
+constexpr float kTituloLargo = 64;
 
 plat::UiNode& Texto(plat::UiNode& celda, const std::string& nombre, const std::string& texto, TextStyle estilo) {
     plat::UiNode& label = Theme::MakeLabel(celda, nombre, texto, estilo);
@@ -87,6 +89,8 @@ void BuildPanelResultadosTabla(SceneContext& ctx) {
 
     plat::UiNode& titulo = Theme::MakeLabel(panel, "Texto-Titulo", "", TextStyle::Title);
     titulo.rect = plat::RectTransform::TopBand(196, 100, Theme::kMargin);
+    // A longer title than the other panels' ("Resultados por intervalo"): a size smaller, on one line.
+    titulo.Get<plat::TextLabel>().fontSize = kTituloLargo;
     ctx.Fixed(texto::kTituloResultadosTabla, titulo);
 
     plat::UiNode& leyenda = Theme::MakeLabel(panel, "Texto-Leyenda", "", TextStyle::Muted);

@@ -19,7 +19,7 @@ foreach(line "Exec=cantrelo" "Icon=cantrelo" "Type=Application" "Name=cantrelo")
     message(FATAL_ERROR "the desktop entry lacks ${line}")
   endif()
 endforeach()
-file(WRITE ${WORK}/script.cnt "expect text */Ir-ExamenRapido/Text \"Quick exam\"\nexpect no-errors\n")
+file(WRITE ${WORK}/script.cnt "expect text */Texto-Lema \"Ear training for musical intervals\"\nexpect no-errors\n")
 execute_process(COMMAND ${WORK}/prefix/bin/cantrelo --headless --data-dir ${WORK}/data --script ${WORK}/script.cnt
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

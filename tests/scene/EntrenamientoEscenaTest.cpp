@@ -11,6 +11,7 @@
 #include "custom/ActivarDesactivarToggleFilasColumnas_UI.h"
 #include "custom/ActivarDesactivarToggleTodos_UI.h"
 #include "levels/ActivarNivel.h"
+#include "platform/Layout.h"
 #include "scene/PanelPersonalizar.h"
 #include "scene/Scene.h"
 #include "support/AppPrueba.h"
@@ -99,6 +100,8 @@ TEST_F(EscenaEntrenamiento, TheCustomPanelsControlsAreWithinReach) {
                              "*/Grid-Intervalos/0/#0", "*/Grid-Intervalos/20/#0", "*/Toggle-Vista",
                              "*/Slider-Repeticiones", "*/Slider-Tiempo", "*/Button-Guardar"}) {
         const plat::UiNode& n = Nodo(path);
+        // The grid of finger-sized cells scrolls: a finger brings a cell into view first.
+        plat::Layout::ScrollIntoView(n);
         EXPECT_TRUE(Alcanzable(n)) << path;
         EXPECT_TRUE(DentroDeLaPantalla(n.WorldRect())) << path;
         EXPECT_GE(std::min(n.WorldRect().w, n.WorldRect().h), 72.0F) << path;
