@@ -232,8 +232,8 @@ MESSAGES = {
     148: ("Keys: 1–9 choose · arrows move · Enter check · Esc back",
           "Teclas: 1–9 elegir · flechas · Intro comprobar · Esc atrás"),
     149: ("Score", "Nota"),
-    150: ("No sound device was found: the exams stay silent. Connect one and start the app again.",
-          "No se encontró ningún dispositivo de sonido: los exámenes no suenan. Conecta uno y vuelve a abrir la aplicación."),
+    150: ("No sound device found: the exams will be silent.",
+          "No hay dispositivo de sonido: los exámenes no sonarán."),
 }
 
 LANGUAGES = (("EN", 0, "English"), ("ES", 1, "Español"))

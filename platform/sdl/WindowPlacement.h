@@ -32,7 +32,8 @@ struct WindowBorders {
 // text stays legible.
 class WindowPlacement {
 public:
-    // At this size the smallest text (34 reference units) is 11 pixels high.
+    // At this size the smallest text (30 reference units, the level counts) is 10
+    // pixels high and body text 15; smaller would not stay legible.
     static constexpr int kMinWidth = 360;
     static constexpr int kMinHeight = 640;
     static constexpr const char* kFileName = "window.ini";
