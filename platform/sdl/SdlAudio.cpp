@@ -59,6 +59,7 @@ bool SdlAudio::OpenDevice() {
     if (!subsystem_) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Error(std::string("no sound device: ") + SDL_GetError());
+            missing_ = true;
             return false;
         }
         subsystem_ = true;
@@ -75,6 +76,7 @@ bool SdlAudio::OpenDevice() {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
     if (device_ == 0) {
         Log::Error(std::string("no sound device: ") + SDL_GetError());
+        missing_ = true;
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);
@@ -91,6 +93,7 @@ void SdlAudio::OpenInBackground() {
     if (!subsystem_) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Error(std::string("no sound device: ") + SDL_GetError());
+            missing_ = true;
             return;
         }
         subsystem_ = true;

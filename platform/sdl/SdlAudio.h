@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -54,7 +55,8 @@ public:
     void Play(int player, const std::string& clip, double at) override;
     void Stop(int player) override;
     [[nodiscard]] bool IsPlaying(int player) const override;
-    [[nodiscard]] bool HasOutput() const override { return open_; }
+    // False once opening the device has failed; while it is still being opened it counts as there.
+    [[nodiscard]] bool HasOutput() const override { return !missing_; }
 
     // Players sounding now.
     [[nodiscard]] int Voices() const;
@@ -91,6 +93,8 @@ private:
     Probe probe_ = nullptr;
     void* probeUser_ = nullptr;
     std::unique_ptr<AudioLog> log_;
+    // Set by the thread that opens the device, read by the frame loop.
+    std::atomic<bool> missing_{false};
 };
 
 }  // namespace plat::sdl

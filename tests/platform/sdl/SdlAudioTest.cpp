@@ -108,6 +108,24 @@ TEST_F(SdlAudioTest, LogListsNoteEventsWithTheAppTime) {
     Time::Set(0, 0);
 }
 
+// A machine without a sound device: the device says it has no output once opening
+// failed (not before it was tried), and the players stay silent.
+TEST(SdlAudioMissing, ADeviceThatCannotOpenSaysSoAndPlaysNothing) {
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Log::SetQuiet(true);
+    {
+        SdlAudio audio(CANTRELO_NOTES_DIR, SdlAudio::kDefaultChunk, SdlAudio::Opening::Later);
+        EXPECT_TRUE(audio.HasOutput());
+        audio.OpenInBackground();
+        EXPECT_FALSE(audio.IsOpen());
+        EXPECT_FALSE(audio.HasOutput());
+        audio.Play(0, "60", 0);
+        EXPECT_FALSE(audio.IsPlaying(0));
+    }
+    Log::SetQuiet(false);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 // The driver really plays: a short clip ends by itself.
 TEST(SdlAudioClip, ShortClipEndsOnItsOwn) {
     const auto dir = std::filesystem::temp_directory_path() / ("cantrelo-audio-" + std::to_string(getpid()));
