@@ -11,32 +11,21 @@
 #include "scene/DestacarAyuda.h"
 #include "scene/Scene.h"
 #include "scene/Theme.h"
+#include "support/AppPrueba.h"
 #include "support/RutaExamen.h"
 #include "support/TestApp.h"
 
 namespace {
 
-using testing_support::TestApp;
 
-struct Ayudas : ::testing::Test {
-    void SetUp() override {
-        AAValores::Reset();
-        app = std::make_unique<TestApp>(scene::BuildScene(), "ayudas");
-        app->App().Load();
-        app->Frames(1);
-    }
-    void TearDown() override {
-        app.reset();
-        AAValores::Reset();
-    }
-    plat::UiNode& Nodo(const std::string& path) const { return plat::ScriptRunner::Resolve(app->Root(), path); }
+struct Ayudas : testing_support::AppPrueba {
+    void SetUp() override { Arrancar(scene::BuildScene(), "ayudas"); }
     std::string Texto(const std::string& path) const { return Nodo(path).Get<plat::TextLabel>().text; }
     void AlPanelDeRespuestas() {
         testing_support::AbrirExamen(*app);
         app->Tap(Nodo("*/Button-Escuchar"));
         app->Tap(Nodo("*/Button-Responder"));
     }
-    std::unique_ptr<TestApp> app;
 };
 
 TEST_F(Ayudas, AQuestionTappedBeforeAnyIntervalFlashesTheHelpLineAndChangesNothing) {

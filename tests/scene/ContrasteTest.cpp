@@ -12,13 +12,13 @@
 #include "platform/headless/ScriptRunner.h"
 #include "scene/Scene.h"
 #include "scene/Theme.h"
+#include "support/AppPrueba.h"
 #include "support/RutaExamen.h"
 #include "support/TestApp.h"
 
 namespace {
 
 using plat::Color;
-using testing_support::TestApp;
 
 constexpr Color kWhite{1, 1, 1, 1};
 
@@ -144,23 +144,12 @@ void RevisarLegibles(const plat::UiNode& node, const std::string& momento) {
     }
 }
 
-struct ContrasteEscena : ::testing::Test {
-    void SetUp() override {
-        AAValores::Reset();
-        app = std::make_unique<TestApp>(scene::BuildScene(), "contraste");
-        app->App().Load();
-        app->Frames(1);
-    }
-    void TearDown() override {
-        app.reset();
-        AAValores::Reset();
-    }
-    plat::UiNode& Nodo(const std::string& path) const { return plat::ScriptRunner::Resolve(app->Root(), path); }
+struct ContrasteEscena : testing_support::AppPrueba {
+    void SetUp() override { Arrancar(scene::BuildScene(), "contraste"); }
     void Revisar(const std::string& momento) {
         app->Frames(2);
         RevisarLegibles(app->Root(), momento);
     }
-    std::unique_ptr<TestApp> app;
 };
 
 TEST_F(ContrasteEscena, EveryLabelAndOutlineIsLegibleThroughAnExam) {

@@ -18,12 +18,12 @@
 #include "platform/sdl/Letterbox.h"
 #include "scene/Scene.h"
 #include "scene/Theme.h"
+#include "support/AppPrueba.h"
 #include "support/RutaExamen.h"
 #include "support/TestApp.h"
 
 namespace {
 
-using testing_support::TestApp;
 
 // The panels whose lines are measured, where the scene has them.
 constexpr const char* kPaneles[] = {"Panel-Inicio",  "Panel-Escuchar",   "Panel-Entrenar",
@@ -38,20 +38,12 @@ struct Medida {
     int h = 0;
 };
 
-class Etiquetas : public ::testing::Test {
+class Etiquetas : public testing_support::AppPrueba {
 protected:
     void SetUp() override {
-        AAValores::Reset();
-        app = std::make_unique<TestApp>(scene::BuildScene(), "etiquetas");
-        app->App().Load();
-        app->Frames(1);
+        Arrancar(scene::BuildScene(), "etiquetas");
         ASSERT_TRUE(fonts.Available()) << "the tests need fonts-dejavu";
     }
-    void TearDown() override {
-        app.reset();
-        AAValores::Reset();
-    }
-    plat::UiNode& Nodo(const std::string& path) const { return plat::ScriptRunner::Resolve(app->Root(), path); }
 
     // The label's text as SDL_ttf sets it on one line, at the pixel size a window of that height draws it.
     Medida Mide(const plat::TextLabel& label, const plat::sdl::Letterbox& box) {
@@ -96,7 +88,6 @@ protected:
     }
 
     plat::sdl::FontCache fonts;
-    std::unique_ptr<TestApp> app;
 };
 
 TEST_F(Etiquetas, EveryIntervalLabelFitsItsAnswerButtonAndQuestionTileOnOneLine) {
