@@ -17,7 +17,6 @@
 
 namespace {
 
-
 struct Ayudas : testing_support::AppPrueba {
     void SetUp() override { Arrancar(scene::BuildScene(), "ayudas"); }
     std::string Texto(const std::string& path) const { return Nodo(path).Get<plat::TextLabel>().text; }

@@ -24,7 +24,6 @@
 
 namespace {
 
-
 // The panels whose lines are measured, where the scene has them.
 constexpr const char* kPaneles[] = {"Panel-Inicio",  "Panel-Escuchar",   "Panel-Entrenar",
                                     "Panel-Teoria",  "Teoria-7",         "Panel-Personalizar",
