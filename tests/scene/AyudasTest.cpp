@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/AAValores.h"
+#include "core/AvisoUsuario.h"
 #include "core/Textos.h"
 #include "platform/headless/ScriptRunner.h"
-#include "scene/AvisarSinSonido.h"
 #include "scene/DestacarAyuda.h"
 #include "scene/Scene.h"
 #include "scene/Theme.h"
@@ -107,7 +107,7 @@ TEST_F(Ayudas, AfterTheCheckTheScoreSitsUnderTheQuestionsAndWrongTilesNameTheAsk
 }
 
 TEST_F(Ayudas, WithoutASoundDeviceTheBannerTellsTheUserOnceAndTheAppRunsOn) {
-    plat::UiNode& banner = Nodo("*/" + std::string(AvisarSinSonido::kBanner));
+    plat::UiNode& banner = Nodo(std::string("*/") + AvisoUsuario::kNodo);
     app->Frames(2);
     EXPECT_FALSE(banner.ActiveSelf()) << "a device with sound raises nothing";
 

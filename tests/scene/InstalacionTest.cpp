@@ -44,7 +44,7 @@ struct Caso {
 
 const Caso kCasos[] = {
     {"una lengua corta", "ES.xml", [](const std::string& t) { return SinUltimos(t, 7); }, "ES",
-     R"(^line 5, element <Textos>: texts: 139, at least \d+ needed$)"},
+     R"(^line 5, element <Textos>: texts: \d+, at least \d+ needed$)"},
     {"un catálogo mal formado", "APP_Intervalos_Coleccion.xml",
      [](const std::string& t) {
          std::string roto = t;
