@@ -8,6 +8,7 @@ run_packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libpugixml-dev libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
+  libsqlite3-dev
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,0 +1,15 @@
+#include "history/ErrorHistorial.h"
+
+#include <sqlite3.h>
+
+namespace historial {
+
+ErrorHistorial::ErrorHistorial(const std::string& que, int codigo) : std::runtime_error(que), codigo_(codigo) {}
+
+bool ErrorHistorial::Danado() const {
+    const int primario = codigo_ & 0xff;
+    return codigo_ == kEsquemaAjeno || primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB ||
+           primario == SQLITE_FORMAT;
+}
+
+}  // namespace historial

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace historial {
+
+// A local date and time taken apart from ticks (100 ns since 0001-01-01 00:00,
+// proleptic Gregorian), the form the platform's local-time service gives.
+struct FechaLocal {
+    int anio = 1;
+    int mes = 1;
+    int dia = 1;
+    int hora = 0;
+    int minuto = 0;
+    int segundo = 0;
+
+    static constexpr std::int64_t kTicksPorSegundo = 10'000'000;
+    static constexpr std::int64_t kTicksPorDia = 86'400 * kTicksPorSegundo;
+
+    static FechaLocal DeTicks(std::int64_t ticks);
+    // Days since 0001-01-01: equal for two times of the same calendar day.
+    static std::int64_t Dia(std::int64_t ticks);
+    // "2026-03-02 09:15:00".
+    [[nodiscard]] std::string Texto() const;
+};
+
+}  // namespace historial

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "HistorialFixture.h"
+#include "history/ErrorHistorial.h"
+#include "history/HistorialExamenes.h"
+#include "support/TestApp.h"
+
+namespace historial {
+namespace {
+
+using historial_prueba::Dia;
+using historial_prueba::Examen;
+
+// A directory of its own, removed afterwards.
+class HistorialExamenesTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir_ = testing_support::FreshDirectory("historial"); }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    [[nodiscard]] std::filesystem::path Ruta() const { return dir_ / "cantrelo-historial.db"; }
+    void Escribir(const std::filesystem::path& ruta, const std::string& bytes) const {
+        std::ofstream(ruta, std::ios::binary) << bytes;
+    }
+    [[nodiscard]] static std::string Leer(const std::filesystem::path& ruta) {
+        std::ifstream in(ruta, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Runs SQL on its own connection, as another program would; returns the first column of the last row.
+    [[nodiscard]] std::string Sql(const std::filesystem::path& ruta, const std::string& sql) const {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
+        std::string resultado;
+        char* error = nullptr;
+        const int rc = sqlite3_exec(
+            db, sql.c_str(),
+            [](void* r, int, char** valores, char**) {
+                *static_cast<std::string*>(r) = valores[0] != nullptr ? valores[0] : "";
+                return 0;
+            },
+            &resultado, &error);
+        EXPECT_EQ(rc, SQLITE_OK) << (error != nullptr ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+        return resultado;
+    }
+    [[nodiscard]] std::vector<std::filesystem::path> Apartados() const {
+        std::vector<std::filesystem::path> apartados;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+                apartados.push_back(entry.path());
+            }
+        }
+        return apartados;
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(HistorialExamenesTest, ExamsComeBackAsAppendedOldestFirst) {
+    ExamenRegistrado primero = Examen(Dia(3), {{0, 0}, {2, 1}, {1, -1}}, 1234);
+    primero.intervalosActivos = {{0, "m2 \u2191"}, {2, "it's \"P5\", up"}};
+    const ExamenRegistrado segundo = Examen(Dia(1), {{1, 1}});
+    {
+        HistorialExamenes historial(Ruta());
+        historial.Anadir(primero);
+        historial.Anadir(segundo);
+    }
+    const HistorialExamenes otraVez(Ruta());
+    const std::vector<ExamenRegistrado> leidos = otraVez.Leer();
+    ASSERT_EQ(leidos.size(), 2U);
+    EXPECT_EQ(leidos[0], segundo);
+    EXPECT_EQ(leidos[1], primero);
+}
+
+TEST_F(HistorialExamenesTest, NewHistoryIsVersionedAndWritesAheadOfItsLog) {
+    { const HistorialExamenes historial(Ruta()); }
+    EXPECT_EQ(Sql(Ruta(), "PRAGMA user_version"), std::to_string(HistorialExamenes::kVersionEsquema));
+    EXPECT_EQ(Sql(Ruta(), "PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(HistorialExamenesTest, OneExamIsWrittenWholeOrNotAtAll) {
+    HistorialExamenes historial(Ruta());
+    historial.Anadir(Examen(Dia(0), {{0, 0}}));
+    // Another program makes the third question of the next exam fail to insert.
+    (void)Sql(Ruta(),
+              "CREATE TRIGGER falla BEFORE INSERT ON pregunta WHEN NEW.posicion = 2 "
+              "BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_THROW(historial.Anadir(Examen(Dia(1), {{0, 0}, {1, 1}, {2, 2}})), ErrorHistorial);
+    EXPECT_EQ(historial.Leer().size(), 1U);
+    EXPECT_EQ(Sql(Ruta(), "SELECT count(*) FROM pregunta"), "1");
+    EXPECT_EQ(Sql(Ruta(), "SELECT count(*) FROM intervalo_activo"), "3");
+    // The history stays usable afterwards.
+    historial.Anadir(Examen(Dia(2), {{0, 1}}));
+    EXPECT_EQ(historial.Leer().size(), 2U);
+}
+
+TEST_F(HistorialExamenesTest, TextIsStoredAsGivenNeverAsSql) {
+    ExamenRegistrado examen = Examen(Dia(0), {{0, 0}});
+    examen.preguntas[0].preguntado.id = "x'); DROP TABLE examen; --";
+    HistorialExamenes historial(Ruta());
+    historial.Anadir(examen);
+    EXPECT_EQ(historial.Leer().at(0).preguntas.at(0).preguntado.id, examen.preguntas[0].preguntado.id);
+}
+
+struct CasoDanado {
+    const char* nombre;
+    // Makes the file at the path unusable as a history.
+    void (*preparar)(const std::filesystem::path& ruta);
+};
+
+void Basura(const std::filesystem::path& ruta) {
+    std::ofstream(ruta, std::ios::binary) << std::string(4096, '\x5a');
+}
+void Truncado(const std::filesystem::path& ruta) {
+    {
+        HistorialExamenes historial(ruta);
+        for (int i = 0; i < 40; ++i) {
+            historial.Anadir(Examen(Dia(i), {{0, 0}, {1, 2}, {2, 2}, {1, 1}, {0, 2}}));
+        }
+    }
+    // Checkpointed into the main file, then cut in the middle of a page.
+    std::filesystem::remove(std::filesystem::path(ruta.string() + "-wal"));
+    std::filesystem::remove(std::filesystem::path(ruta.string() + "-shm"));
+    std::filesystem::resize_file(ruta, std::filesystem::file_size(ruta) / 2 + 100);
+}
+void OtroPrograma(const std::filesystem::path& ruta) {
+    sqlite3* db = nullptr;
+    sqlite3_open(ruta.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE notas (texto TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+void VersionPosterior(const std::filesystem::path& ruta) {
+    { const HistorialExamenes historial(ruta); }
+    sqlite3* db = nullptr;
+    sqlite3_open(ruta.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA user_version = 9", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+void TablasQuitadas(const std::filesystem::path& ruta) {
+    { const HistorialExamenes historial(ruta); }
+    sqlite3* db = nullptr;
+    sqlite3_open(ruta.c_str(), &db);
+    sqlite3_exec(db, "DROP TABLE pregunta", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+class HistorialDanadoTest : public HistorialExamenesTest, public ::testing::WithParamInterface<CasoDanado> {};
+
+TEST_P(HistorialDanadoTest, IsSetAsideKeptWholeAndANewOneStarted) {
+    GetParam().preparar(Ruta());
+    const std::string antes = Leer(Ruta());
+    EXPECT_THROW({ const HistorialExamenes h(Ruta()); }, ErrorHistorial);
+
+    HistorialExamenes::Apertura apertura = HistorialExamenes::AbrirOApartar(Ruta(), 638'000'000'000'000'000);
+    ASSERT_TRUE(apertura.apartado.has_value());
+    EXPECT_EQ(apertura.apartado->filename().string(), "cantrelo-historial.db.damaged-638000000000000000");
+    EXPECT_TRUE(Leer(*apertura.apartado) == antes) << "the set-aside copy is not the file as it was";
+    ASSERT_NE(apertura.historial, nullptr);
+    EXPECT_TRUE(apertura.historial->Leer().empty());
+    apertura.historial->Anadir(Examen(Dia(0), {{0, 0}}));
+    EXPECT_EQ(apertura.historial->Leer().size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, HistorialDanadoTest,
+                         ::testing::Values(CasoDanado{"NotADatabase", Basura}, CasoDanado{"Truncated", Truncado},
+                                           CasoDanado{"AnotherProgramsTables", OtroPrograma},
+                                           CasoDanado{"NewerSchema", VersionPosterior},
+                                           CasoDanado{"TableDropped", TablasQuitadas}),
+                         [](const ::testing::TestParamInfo<CasoDanado>& caso) {
+                             return std::string(caso.param.nombre);
+                         });
+
+TEST_F(HistorialExamenesTest, AHealthyHistoryIsNeverSetAside) {
+    { HistorialExamenes(Ruta()).Anadir(Examen(Dia(0), {{0, 0}})); }
+    const HistorialExamenes::Apertura apertura = HistorialExamenes::AbrirOApartar(Ruta(), 1);
+    EXPECT_FALSE(apertura.apartado.has_value());
+    EXPECT_EQ(apertura.historial->Leer().size(), 1U);
+    EXPECT_TRUE(Apartados().empty());
+}
+
+TEST_F(HistorialExamenesTest, JournalFilesGoAsideWithTheirHistory) {
+    // A new history must not pick up the log of the one set aside.
+    Escribir(Ruta(), "main");
+    Escribir(std::filesystem::path(Ruta().string() + "-wal"), "log");
+    Escribir(std::filesystem::path(Ruta().string() + "-shm"), "index");
+    const std::filesystem::path apartado = HistorialExamenes::Apartar(Ruta(), 7);
+    EXPECT_EQ(apartado, std::filesystem::path(Ruta().string() + ".damaged-7"));
+    EXPECT_EQ(Leer(apartado), "main");
+    EXPECT_EQ(Leer(std::filesystem::path(apartado.string() + "-wal")), "log");
+    EXPECT_EQ(Leer(std::filesystem::path(apartado.string() + "-shm")), "index");
+    for (const char* sufijo : {"", "-wal", "-shm"}) {
+        EXPECT_FALSE(std::filesystem::exists(Ruta().string() + sufijo)) << sufijo;
+    }
+}
+
+TEST_F(HistorialExamenesTest, ADirectoryThatCannotHoldAFileIsAnError) {
+    const std::filesystem::path ruta = dir_ / "no-such-dir" / "cantrelo-historial.db";
+    try {
+        (void)HistorialExamenes::AbrirOApartar(ruta, 1);
+        FAIL() << "opened a history in a missing directory";
+    } catch (const ErrorHistorial& e) {
+        EXPECT_FALSE(e.Danado());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "no-such-dir"));
+}
+
+}  // namespace
+}  // namespace historial

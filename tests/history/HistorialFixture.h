@@ -1,0 +1,50 @@
+#pragma once
+
+// Small hand-made exams for the history tests: interval i is labelled "I<i>".
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "history/ExamenRegistrado.h"
+#include "history/FechaLocal.h"
+
+namespace historial_prueba {
+
+inline historial::IntervaloRegistrado I(std::int32_t indice) {
+    if (indice < 0) {
+        return {};
+    }
+    return {indice, "I" + std::to_string(indice)};
+}
+
+// Ticks of a day and time: day 0 is 2026-03-02, a Monday.
+inline std::int64_t Dia(int dia, int hora = 9, int minuto = 0) {
+    constexpr std::int64_t kLunes = 739'676;  // days from 0001-01-01 to 2026-03-02
+    return (kLunes + dia) * historial::FechaLocal::kTicksPorDia +
+           (std::int64_t{hora} * 3600 + std::int64_t{minuto} * 60) * historial::FechaLocal::kTicksPorSegundo;
+}
+
+inline std::int64_t Minutos(int m) {
+    return std::int64_t{m} * 60 * historial::FechaLocal::kTicksPorSegundo;
+}
+
+// An exam of (asked, answered) pairs; answered -1 is left unanswered.
+inline historial::ExamenRegistrado Examen(std::int64_t fecha,
+                                          const std::vector<std::pair<std::int32_t, std::int32_t>>& preguntas,
+                                          std::int64_t duracion = 0) {
+    historial::ExamenRegistrado e;
+    e.fecha = fecha;
+    e.duracion = duracion;
+    e.nivel = static_cast<std::int32_t>(preguntas.size());
+    e.tiempo = 10;
+    e.vecesRepetir = 3;
+    e.intervalosActivos = {I(0), I(1), I(2)};
+    std::int32_t nota = 60;
+    for (const auto& [preguntado, respondido] : preguntas) {
+        e.preguntas.push_back({I(preguntado), nota++, I(respondido)});
+    }
+    return e;
+}
+
+}  // namespace historial_prueba
