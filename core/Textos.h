@@ -58,7 +58,27 @@ enum : int {
     kAyudaTeclasEntrenar = 148,  // answer panel: its keyboard shortcuts
     kEtiquetaPuntuacion = 149,   // answer panel: caption of the "4 / 5" score
     kAvisoSinSonido = 150,       // notice: no sound device, the exams are silent
-    kCantidadTextos = 151
+    // The exam history: notices, replay captions, progress page, practise button.
+    kHistorialApartado = 151,
+    kHistorialSinGuardar = 152,
+    kHistorialPocosDatos = 153,
+    kPracticarHecho = 154,
+    kLeyendaTuRespuesta = 155,
+    kLeyendaPreguntado = 156,
+    kIrProgreso = 157,
+    kTituloProgreso = 158,
+    kProgresoAciertos = 159,
+    kProgresoExamenesDia = 160,
+    kProgresoMinutosDia = 161,
+    kProgresoConfusiones = 162,
+    kConfusionOyes = 163,
+    kConfusionComo = 164,
+    kConfusionVeces = 165,
+    kProgresoVacio = 166,
+    kProgresoSinSeries = 167,
+    kProgresoSinConfusiones = 168,
+    kPracticarFallos = 169,
+    kCantidadTextos = 170
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

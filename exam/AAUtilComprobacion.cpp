@@ -6,6 +6,7 @@
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "core/AvisosExamen.h"
 #include "platform/UiNode.h"
 
 namespace {
@@ -67,6 +68,8 @@ bool AAUtil::ComprobarEntrenamiento() {
     }
     AAValores::actualizarEstadisticasPorNivel = true;
     AAValores::actualizarEstadisticasPorIntervalos = true;
+    // Counted and saved: the exam history may now keep it (it never throws back here).
+    AvisosExamen::Comprobado();
     return mal == 0;
 }
 

@@ -6,6 +6,7 @@
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "core/AvisosExamen.h"
 #include "platform/Services.h"
 #include "platform/UiNode.h"
 
@@ -37,6 +38,7 @@ void AAUtil::CrearNuevaSecuenciaExamenDeIntervalosEntrenamiento() {
         AAValores::intervalosRespuesta.push_back(IntervaloRespuesta{-1, false});
     }
     AAValores::iniciadoNuevoEntrenamiento = true;
+    AvisosExamen::Generado();
 }
 
 std::int32_t AAUtil::DevolverPrimerNotaMidi(std::int32_t distanciaNuevoIntervaloTemporal,

@@ -1,6 +1,7 @@
 #include "scene/Scene.h"
 
 #include "core/IniciarApp.h"
+#include "history/EnlaceHistorial.h"
 #include "scene/Escritorio.h"
 #include "scene/MenuSuperior.h"
 #include "scene/Notas.h"
@@ -23,6 +24,7 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     SceneContext ctx;
     ctx.root = root.get();
     IniciarApp& inicio = root->AddScript<IniciarApp>();
+    root->AddScript<historial::EnlaceHistorial>();
     // Authored first so every panel can wire it; added last, above everything.
     std::unique_ptr<plat::UiNode> notificacion = BuildNotificacion(ctx);
     // Panels in drawing order; a builder may wire nodes registered by the ones before it.

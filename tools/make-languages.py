@@ -234,10 +234,35 @@ MESSAGES = {
     149: ("Score", "Nota"),
     150: ("No sound device found: the exams will be silent.",
           "No hay dispositivo de sonido: los exámenes no sonarán."),
+    # The exam history: notices, replay captions, progress page, practise button.
+    151: ("Your exam history could not be read. It was kept aside and a new one started.",
+          "No se pudo leer tu historial de exámenes. Se guardó aparte y se empezó uno nuevo."),
+    152: ("This exam could not be added to your history.", "Este examen no se pudo añadir a tu historial."),
+    153: ("Check a few exams first: your history has too few intervals to choose from.",
+          "Comprueba antes algunos exámenes: tu historial tiene pocos intervalos para elegir."),
+    154: ("The intervals you miss most are switched on. Save to train them.",
+          "Se han activado los intervalos que más fallas. Guarda para entrenarlos."),
+    155: ("Your answer:", "Tu respuesta:"),
+    156: ("Asked:", "Preguntado:"),
+    157: ("Progress", "Progreso"),
+    158: ("Your progress", "Tu progreso"),
+    159: ("Right answers per week (this week on the right)", "Aciertos por semana (esta semana a la derecha)"),
+    160: ("Exams per day, last two weeks", "Exámenes por día, últimas dos semanas"),
+    161: ("Minutes trained per day", "Minutos de entrenamiento por día"),
+    162: ("Most often confused", "Confusiones más frecuentes"),
+    163: ("You hear", "Oyes"),
+    164: ("as", "como"),
+    165: ("times", "veces"),
+    166: ("No checked exams yet. Check an exam and your progress shows here.",
+          "Aún no hay exámenes comprobados. Comprueba uno y aquí verás tu progreso."),
+    167: ("None of the switched-on intervals was asked in the last six weeks.",
+          "Ninguno de los intervalos activos se ha preguntado en las últimas seis semanas."),
+    168: ("No mix-ups so far.", "Ninguna confusión hasta ahora."),
+    169: ("Practise what you miss", "Practicar lo que fallas"),
 }
 
 LANGUAGES = (("EN", 0, "English"), ("ES", 1, "Español"))
-COUNT = 151
+COUNT = 170
 
 
 def write(lang, column, name, out_dir):

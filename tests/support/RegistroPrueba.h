@@ -8,6 +8,7 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Textos.h"
 
 namespace testing_support {
 
@@ -32,7 +33,7 @@ inline void CargarIdiomaDePrueba(const std::string& prefijo = "T") {
     auto idioma = std::make_unique<Idioma>();
     idioma->IdIdioma = "EN";
     idioma->Textos.emplace();
-    for (int i = 0; i < 141; ++i) {
+    for (int i = 0; i < texto::kCantidadTextos; ++i) {
         idioma->Textos->push_back(prefijo + std::to_string(i));
     }
     AAValores::idiomaActual = std::move(idioma);

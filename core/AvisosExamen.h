@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// Tells code outside the exam (the exam history) that an exam has been drawn or
+// that its check has been counted and saved. A listener that throws is logged and
+// never holds the exam back.
+class AvisosExamen {
+public:
+    using Oyente = std::function<void()>;
+
+    // Each returns an id for Retirar.
+    static std::size_t AlGenerar(Oyente oyente);
+    static std::size_t AlComprobar(Oyente oyente);
+    static void Retirar(std::size_t id);
+
+    static void Generado();
+    static void Comprobado();
+};
