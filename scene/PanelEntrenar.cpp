@@ -16,6 +16,7 @@
 #include "scene/DestacarAyuda.h"
 #include "scene/MarcaPregunta.h"
 #include "scene/MostrarPuntuacion.h"
+#include "scene/RepasoPreguntas.h"
 #include "scene/ResaltarRespuestaActual.h"
 #include "scene/SeguirDebajoDe.h"
 #include "scene/SenalarSinRespuesta.h"
@@ -267,6 +268,7 @@ void BuildPanelEntrenar(SceneContext& ctx) {
     plat::UiNode& area = BuildPreguntas(ctx, panel, plantillas);
     plat::UiNode& respuestas = BuildRespuestas(ctx, panel, plantillas);
     const Resultado resultado = BuildResultado(ctx, panel, area);
+    BuildRepasoPreguntas(ctx, *plantillas.pregunta->Parent(), *resultado.bloque);
 
     plat::UiNode& acciones = panel.AddChild("Acciones-Entrenar");
     acciones.rect = plat::RectTransform::TopBand(kAccionesArriba, Theme::kButtonHeight, Theme::kMargin);

@@ -1,0 +1,156 @@
+#include "exam/ReproducirPreguntasComprobadas_UI.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/AAUtil.h"
+#include "core/AAValores.h"
+#include "core/Acceso.h"
+#include "core/Textos.h"
+#include "exam/GestionarRutinasPanelEscuchar.h"
+#include "platform/UiNode.h"
+
+namespace {
+
+constexpr std::int32_t kRespondiendo = 1;
+constexpr std::int32_t kMisRespuestas = 2;
+constexpr std::int32_t kSemitonosOctava = 12;
+
+bool Armonico(std::int32_t indice) {
+    return acceso::TieneOrden(acceso::IntervaloDelCatalogo(indice), acceso::kArmonico);
+}
+
+// The NoteBank position of a MIDI note, looked up by name as the exam does.
+std::int32_t Posicion(const plat::UiNode& notas, std::int32_t midi) {
+    const plat::UiNode* nota = notas.FindChild(std::to_string(midi));
+    if (nota == nullptr) {
+        throw plat::MissingError(notas.Path() + ": no note " + std::to_string(midi));
+    }
+    return nota->SiblingIndex();
+}
+
+struct DosNotas {
+    std::int32_t primera = 0;
+    std::int32_t segunda = 0;
+};
+
+// Interval `indice` sounded from `primera`. A chosen interval can reach past the
+// playable range from the asked first note; it then moves by octaves to fit.
+DosNotas NotasDe(std::int32_t indice, std::int32_t primera) {
+    const Intervalo& intervalo = acceso::IntervaloDelCatalogo(indice);
+    const std::int32_t paso =
+        acceso::TieneOrden(intervalo, acceso::kDescendente) ? -intervalo.Distancia : intervalo.Distancia;
+    DosNotas n{primera, primera + paso};
+    while (std::max(n.primera, n.segunda) > AAValores::midiMaximo &&
+           std::min(n.primera, n.segunda) - kSemitonosOctava >= AAValores::midiMinimo) {
+        n.primera -= kSemitonosOctava;
+        n.segunda -= kSemitonosOctava;
+    }
+    while (std::min(n.primera, n.segunda) < AAValores::midiMinimo &&
+           std::max(n.primera, n.segunda) + kSemitonosOctava <= AAValores::midiMaximo) {
+        n.primera += kSemitonosOctava;
+        n.segunda += kSemitonosOctava;
+    }
+    return n;
+}
+
+plat::Routine Sonar(plat::UiNode* notas, std::int32_t primera, std::int32_t segunda, float gap) {
+    AAUtil& util = acceso::Herramienta();
+    util.ReproducirNota(primera, *notas);
+    if (gap > 0) {
+        co_await plat::WaitSeconds{gap};
+    }
+    util.ReproducirNota(segunda, *notas);
+}
+
+// Chosen interval, pause, asked interval; the caption follows what sounds.
+plat::Routine Comparar(plat::UiNode* notas, plat::UiNode* leyenda, DosNotas elegida, float gapElegida,
+                       std::string textoElegida, std::int32_t primeraPreguntada, std::int32_t segundaPreguntada,
+                       float gapPreguntada, std::string textoPreguntada, float pausa) {
+    AAUtil& util = acceso::Herramienta();
+    util.CambiarTextoATexto_UI(*leyenda, textoElegida);
+    util.ReproducirNota(Posicion(*notas, elegida.primera), *notas);
+    if (gapElegida > 0) {
+        co_await plat::WaitSeconds{gapElegida};
+    }
+    util.ReproducirNota(Posicion(*notas, elegida.segunda), *notas);
+    co_await plat::WaitSeconds{pausa};
+    util.CambiarTextoATexto_UI(*leyenda, textoPreguntada);
+    util.ReproducirNota(primeraPreguntada, *notas);
+    if (gapPreguntada > 0) {
+        co_await plat::WaitSeconds{gapPreguntada};
+    }
+    util.ReproducirNota(segundaPreguntada, *notas);
+}
+
+}  // namespace
+
+void ReproducirPreguntasComprobadas_UI::Update() {
+    Seguir();
+    const plat::UiNode& grid = acceso::Campo(preguntas, "preguntas");
+    const std::size_t n = AAValores::estadoBotonComprobar == kRespondiendo ? 0 : grid.ChildCount();
+    if (n != construidos_ || Node().ChildCount() != n) {
+        Construir(n);
+    }
+}
+
+void ReproducirPreguntasComprobadas_UI::Seguir() {
+    // The same cells at the same places as the question grid, scrolled with it.
+    const plat::UiNode& grid = acceso::Campo(preguntas, "preguntas");
+    Node().Get<plat::GridLayout>() = grid.Get<plat::GridLayout>();
+    plat::RectTransform rect = grid.rect;
+    if (const plat::UiNode* vista = grid.Parent(); vista != nullptr && &vista->Child(0) == &grid) {
+        if (const plat::ScrollView* scroll = vista->Find<plat::ScrollView>()) {
+            rect.anchoredPosition.y -= scroll->offset;
+        }
+    }
+    Node().rect = rect;
+}
+
+void ReproducirPreguntasComprobadas_UI::Construir(std::size_t n) {
+    StopAllRoutines();
+    Node().DestroyChildren();
+    if (n == 0) {
+        acceso::Herramienta().CambiarTextoATexto_UI(acceso::Campo(leyenda, "leyenda"), "");
+    }
+    const plat::UiNode& plantilla = acceso::Campo(botonReproducir, "botonReproducir");
+    for (std::size_t q = 0; q < n; ++q) {
+        plat::UiNode& celda = Node().AddChild("Reproducir-" + std::to_string(q + 1));
+        plantilla.CloneInto(celda).SetActive(true);
+    }
+    construidos_ = n;
+}
+
+float ReproducirPreguntasComprobadas_UI::Gap() const {
+    if (objetoRutinasPE != nullptr) {
+        return objetoRutinasPE->GetScript<GestionarRutinasPanelEscuchar>().tiempoEntreNotas;
+    }
+    return static_cast<float>(acceso::Registro().Tiempo) * 0.1F;
+}
+
+void ReproducirPreguntasComprobadas_UI::Reproducir(std::int32_t q) {
+    StopAllRoutines();
+    const auto k = static_cast<std::size_t>(q);
+    const IntervaloExamen& pregunta = AAValores::intervalosExamen.at(k);
+    const IntervaloRespuesta& respuesta = AAValores::intervalosRespuesta.at(k);
+    const std::int32_t primera = AAValores::posicionesNotasAReproducir.at(2 * k);
+    const std::int32_t segunda = AAValores::posicionesNotasAReproducir.at(2 * k + 1);
+    const float gap = Armonico(pregunta.IndiceIntervaloActivo) ? 0.0F : Gap();
+    AAUtil& util = acceso::Herramienta();
+    plat::UiNode& caption = acceso::Campo(leyenda, "leyenda");
+    const std::string textoPreguntada =
+        util.DevolverTextoI(texto::kLeyendaPreguntado) + " " + acceso::IdDeIntervalo(pregunta.IndiceIntervaloActivo);
+    const bool comparar = AAValores::estadoBotonComprobar == kMisRespuestas && !respuesta.RespuestaBien &&
+                          respuesta.IndiceIntervaloActivo >= 0;
+    if (!comparar) {
+        util.CambiarTextoATexto_UI(caption, textoPreguntada);
+        StartRoutine(Sonar(&acceso::Campo(notas, "notas"), primera, segunda, gap));
+        return;
+    }
+    const std::int32_t elegido = respuesta.IndiceIntervaloActivo;
+    const std::string textoElegida =
+        util.DevolverTextoI(texto::kLeyendaTuRespuesta) + " " + acceso::IdDeIntervalo(elegido);
+    StartRoutine(Comparar(&acceso::Campo(notas, "notas"), &caption, NotasDe(elegido, pregunta.MidiPrimerNota),
+                          Armonico(elegido) ? 0.0F : Gap(), textoElegida, primera, segunda, gap, textoPreguntada,
+                          kPausaComparacion));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ScreenScript.h"
+
+namespace plat {
+class UiNode;
+}
+
+// After the check, a small play control for every question tile, on a layer laid
+// over the question grid (the tiles themselves keep their label and mark). A
+// control plays its question as it was asked; in the own-answers view a wrongly
+// answered question plays the chosen interval from the same first note, a pause,
+// then the asked one, with a caption saying which is which. Listening here counts
+// no listen and changes no statistic.
+class ReproducirPreguntasComprobadas_UI : public plat::Script<ReproducirPreguntasComprobadas_UI> {
+public:
+    plat::UiNode* preguntas = nullptr;  // the question-button container, followed cell for cell
+    plat::UiNode* botonReproducir =
+        nullptr;                      // template of a control: a button, carries ReproducirPreguntaComprobada_UI
+    plat::UiNode* notas = nullptr;    // the NoteBank
+    plat::UiNode* leyenda = nullptr;  // text label of the caption
+    plat::UiNode* objetoRutinasPE = nullptr;  // the listening panel's manager: the gap the exam was played with
+
+    // Seconds between the chosen and the asked interval.
+    static constexpr float kPausaComparacion = 1.5F;
+
+    void Update() override;
+    // Click of the control of question q.
+    void Reproducir(std::int32_t q);
+
+private:
+    void Seguir();
+    void Construir(std::size_t n);
+    [[nodiscard]] float Gap() const;
+
+    std::size_t construidos_ = 0;
+};
