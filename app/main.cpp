@@ -10,6 +10,7 @@
 #include "core/AAValores.h"
 #include "core/ComprobacionInstalacion.h"
 #include "core/fichero/Fichero.h"
+#include "history/CsvHistorial.h"
 #include "platform/App.h"
 #include "platform/AudioDevice.h"
 #include "platform/Files.h"
@@ -39,12 +40,14 @@ struct Options {
     int screenW = static_cast<int>(plat::kReferenceWidth);
     int screenH = static_cast<int>(plat::kReferenceHeight);
     bool noSound = false;
+    std::optional<std::string> exportHistory;
     bool help = false;
 };
 
 constexpr const char* kUsage =
     "usage: cantrelo [--data-dir DIR] [--headless] [--script FILE|-] [--seed N]\n"
-    "                [--audio-log FILE] [--shots DIR] [--screen WxH] [--no-sound]\n";
+    "                [--audio-log FILE] [--shots DIR] [--screen WxH] [--no-sound]\n"
+    "                [--export-history FILE]\n";
 
 constexpr const char* kOptions =
     "\n"
@@ -61,6 +64,7 @@ constexpr const char* kOptions =
     "  --screen WxH       headless: draw the shots on a screen of W x H pixels, as a\n"
     "                     window of that size shows the app (default 1080x1920)\n"
     "  --no-sound         headless: run as on a machine without a sound device\n"
+    "  --export-history FILE  write the exam history as CSV (one row per question), then exit\n"
     "  --help             print this and exit\n";
 
 // "WxH" with both sides from 1 to 8192.
@@ -107,7 +111,7 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return std::nullopt;
             }
         } else if (arg == "--data-dir" || arg == "--script" || arg == "--seed" || arg == "--audio-log" ||
-                   arg == "--shots") {
+                   arg == "--shots" || arg == "--export-history") {
             const auto v = value();
             if (!v) {
                 return std::nullopt;
@@ -120,6 +124,8 @@ std::optional<Options> Parse(int argc, char** argv) {
                 o.audioLog = *v;
             } else if (arg == "--shots") {
                 o.shots = *v;
+            } else if (arg == "--export-history") {
+                o.exportHistory = *v;
             } else {
                 char* end = nullptr;
                 const unsigned long seed = std::strtoul(v->c_str(), &end, 10);
@@ -311,6 +317,22 @@ int RunWindowed(const Options& o) {
     return plat::sdl::RunWindow(app, services, window);
 }
 
+// The history of the data directory as CSV: no window, no scene.
+int ExportHistory(const Options& o) {
+    try {
+        std::optional<std::filesystem::path> dataDir;
+        if (o.dataDir) {
+            dataDir = *o.dataDir;
+        }
+        plat::sdl::SdlServices services(TextDir(), dataDir);
+        historial::CsvHistorial::Exportar(services.DataDirectory(), *o.exportHistory);
+    } catch (const std::exception& e) {
+        std::cerr << "cannot export the exam history: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -322,6 +344,9 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << kUsage << kOptions;
         return 0;
+    }
+    if (options->exportHistory) {
+        return ExportHistory(*options);
     }
     if (options->headless) {
         return RunHeadless(*options);

@@ -39,6 +39,10 @@ std::int64_t HeadlessServices::LocalTimeTicks() {
     return startTicks_ + static_cast<std::int64_t>(Time::Now() * 10'000'000.0);
 }
 
+void HeadlessServices::SetLocalTime(std::int64_t ticks) {
+    startTicks_ = ticks - static_cast<std::int64_t>(Time::Now() * 10'000'000.0);
+}
+
 bool HeadlessServices::KeyWentDown(Key key) const {
     const App* app = App::Current();
     return app != nullptr && const_cast<App*>(app)->Events().KeyWentDown(key);

@@ -23,6 +23,9 @@ public:
     void OpenUrl(const std::string& url) override { openedUrls_.push_back(url); }
     void SaveScreenshot(const std::string& fileName) override;
     std::int64_t LocalTimeTicks() override;
+    // Scripts that simulate days: the local time is `ticks` now and runs on with the clock.
+    void SetLocalTime(std::int64_t ticks);
+    void AdvanceLocalTime(std::int64_t ticks) { startTicks_ += ticks; }
     [[nodiscard]] bool KeyWentDown(Key key) const override;
 
     void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }

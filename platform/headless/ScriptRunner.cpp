@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "platform/Layout.h"
+#include "platform/LocalClock.h"
 #include "platform/Log.h"
 
 namespace plat {
@@ -96,6 +98,25 @@ std::string HexOf(const Color& c) {
         out += kDigits[byte % 16];
     }
     return out;
+}
+
+constexpr std::int64_t kTicksPerDay = 86'400LL * 10'000'000LL;
+
+// "2026-03-02" "09:30": local ticks of that date and time.
+std::int64_t ParseDate(const std::string& date, const std::string& time) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    char tail = 0;
+    const bool ok = std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) == 3 &&
+                    std::sscanf(time.c_str(), "%2d:%2d%c", &hour, &minute, &tail) == 2;
+    if (!ok || year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || hour < 0 ||
+        minute < 0) {
+        throw StepFailure("date takes YYYY-MM-DD HH:MM, not " + date + " " + time);
+    }
+    return LocalClock::Ticks(year, month, day, hour, minute, 0, 0);
 }
 
 }  // namespace
@@ -293,6 +314,16 @@ void ScriptRunner::Step(const std::string& line) {
             throw StepFailure("negative wait");
         }
         RunFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+    } else if (verb == "date") {
+        need(3);
+        services_.SetLocalTime(ParseDate(t[1], t[2]));
+    } else if (verb == "days") {
+        need(2);
+        const float days = ParseNumber(t[1]);
+        if (days < 0 || days != std::floor(days)) {
+            throw StepFailure("days takes a whole number of days, 0 or more");
+        }
+        services_.AdvanceLocalTime(static_cast<std::int64_t>(days) * kTicksPerDay);
     } else if (verb == "shot") {
         need(2);
         if (services_.Renderer() == nullptr) {
