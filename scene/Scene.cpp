@@ -11,6 +11,7 @@
 #include "scene/PanelInicio.h"
 #include "scene/PanelNiveles.h"
 #include "scene/PanelPersonalizar.h"
+#include "scene/PanelProgreso.h"
 #include "scene/PanelResultados.h"
 #include "scene/PanelResultadosTabla.h"
 #include "scene/PanelTeoria.h"
@@ -38,6 +39,7 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildPanelPersonalizar(ctx);
     BuildPanelResultadosTabla(ctx);
     BuildPanelResultados(ctx);
+    BuildPanelProgreso(ctx);
     BuildPanelTeoria(ctx);
     BuildPentagramasTeoria(ctx);
     // Above the panels it leads back from.

@@ -1,0 +1,52 @@
+#include "history/PracticarFallos_UI.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Acceso.h"
+#include "core/Textos.h"
+#include "history/EstadisticasHistorial.h"
+#include "history/RegistroHistorial.h"
+#include "platform/UiNode.h"
+
+namespace historial {
+namespace {
+// The interval cells of the grid: columns 2 to 4 of rows 1 to 19, five children a row.
+constexpr std::size_t kPrimeraCelda = 7;
+constexpr std::size_t kUltimaFila = 90;
+constexpr std::size_t kHijosPorFila = 5;
+constexpr std::size_t kCeldasPorFila = 3;
+}  // namespace
+
+void PracticarFallos_UI::Start() {
+    Node().Get<plat::Button>().onClick.Add([this] { PracticarFallos(); });
+}
+
+void PracticarFallos_UI::PracticarFallos() {
+    const std::int32_t intervalos = acceso::Registro().IntervalosResultados.Count();
+    std::vector<ExamenRegistrado> examenes = RegistroHistorial::Examenes();
+    // Intervals the catalogue no longer has cannot be switched on.
+    for (ExamenRegistrado& examen : examenes) {
+        std::erase_if(examen.preguntas, [intervalos](const PreguntaRegistrada& p) {
+            return p.preguntado.indice < 0 || p.preguntado.indice >= intervalos;
+        });
+    }
+    const std::vector<std::int32_t> debiles = IntervalosDebiles(examenes, kMinimo, kMaximo);
+    if (debiles.empty()) {
+        RegistroHistorial::AvisarUsuario(texto::kHistorialPocosDatos);
+        return;
+    }
+    plat::UiNode& grid = acceso::Campo(padre, "padre");
+    for (std::size_t fila = 0; fila <= kUltimaFila; fila += kHijosPorFila) {
+        for (std::size_t c = 0; c < kCeldasPorFila; ++c) {
+            plat::UiNode& celda = grid.Child(fila + kPrimeraCelda + c);
+            const std::int32_t indice = std::stoi(celda.Name());
+            const bool activar = std::find(debiles.begin(), debiles.end(), indice) != debiles.end();
+            celda.Child(0).Get<plat::Toggle>().SetIsOn(activar);
+        }
+    }
+    RegistroHistorial::AvisarUsuario(texto::kPracticarHecho);
+}
+
+}  // namespace historial

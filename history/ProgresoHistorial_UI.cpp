@@ -1,0 +1,213 @@
+#include "history/ProgresoHistorial_UI.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/AAUtil.h"
+#include "core/AAValores.h"
+#include "core/Acceso.h"
+#include "core/Textos.h"
+#include "history/EstadisticasHistorial.h"
+#include "history/FechaLocal.h"
+#include "history/RegistroHistorial.h"
+#include "platform/Routine.h"
+#include "platform/Services.h"
+#include "platform/UiNode.h"
+
+namespace historial {
+namespace {
+
+constexpr float kAltoTitulo = 80;
+constexpr float kAltoTexto = 52;
+constexpr float kSeparacion = 36;
+// Accuracy rows: the interval's label, then one track per week.
+constexpr float kAnchoEtiqueta = 190;
+constexpr float kAltoBarra = 100;
+constexpr float kAltoFilaSerie = kAltoBarra + kAltoTexto + 24;
+constexpr float kAnchoCarril = 96;
+// Day charts.
+constexpr float kAltoBarraDia = 120;
+constexpr float kAnchoBarraDia = 44;
+
+std::string Porcentaje(const Acierto& a) {
+    if (a.total == 0) {
+        return "\u2013";
+    }
+    return std::to_string((a.bien * 100 + a.total / 2) / a.total) + "%";
+}
+
+std::string IdiomaActual() {
+    return AAValores::idiomaActual ? AAValores::idiomaActual->IdIdioma.value_or("") : std::string();
+}
+
+// The switched-on intervals with questions in the weeks shown, the most asked first,
+// drawn in catalogue order.
+std::vector<Acierto> Series(const std::vector<ExamenRegistrado>& examenes, std::int64_t hoy) {
+    const IntervalosEntrenamiento& registro = acceso::Registro();
+    std::vector<Acierto> series;
+    for (const Acierto& a : AciertosPorIntervalo(examenes)) {
+        if (a.intervalo < 0 || a.intervalo >= registro.IntervalosResultados.Count() ||
+            !registro.IntervalosResultados[a.intervalo].Activo) {
+            continue;
+        }
+        Acierto reciente = a;
+        reciente.bien = 0;
+        reciente.total = 0;
+        for (const Acierto& semana : AciertoPorSemana(examenes, a.intervalo, hoy, ProgresoHistorial_UI::kSemanas)) {
+            reciente.bien += semana.bien;
+            reciente.total += semana.total;
+        }
+        if (reciente.total > 0) {
+            series.push_back(reciente);
+        }
+    }
+    std::stable_sort(series.begin(), series.end(),
+                     [](const Acierto& a, const Acierto& b) { return a.total > b.total; });
+    if (series.size() > ProgresoHistorial_UI::kSeries) {
+        series.resize(ProgresoHistorial_UI::kSeries);
+    }
+    std::sort(series.begin(), series.end(),
+              [](const Acierto& a, const Acierto& b) { return a.intervalo < b.intervalo; });
+    return series;
+}
+
+}  // namespace
+
+void ProgresoHistorial_UI::Update() {
+    // Not drawn in the last frame: the page was hidden, and may be shown on a new day
+    // or after the switched-on intervals changed.
+    const std::uint64_t frame = plat::Time::Frame();
+    const bool vueltaAMostrar = frame != frameVisto_ + 1;
+    frameVisto_ = frame;
+    if (!dibujado_ || vueltaAMostrar || versionVista_ != RegistroHistorial::Version() ||
+        idiomaVisto_ != IdiomaActual() || diaVisto_ != FechaLocal::Dia(plat::Svc().LocalTimeTicks())) {
+        Dibujar();
+    }
+}
+
+void ProgresoHistorial_UI::Dibujar() {
+    Node().DestroyChildren();
+    const std::vector<ExamenRegistrado>& examenes = RegistroHistorial::Examenes();
+    const std::int64_t hoy = plat::Svc().LocalTimeTicks();
+    dibujado_ = true;
+    versionVista_ = RegistroHistorial::Version();
+    idiomaVisto_ = IdiomaActual();
+    diaVisto_ = FechaLocal::Dia(hoy);
+
+    AAUtil& util = acceso::Herramienta();
+    float y = 0;
+    if (examenes.empty()) {
+        Texto(acceso::Campo(plantillaTexto, "plantillaTexto"), util.DevolverTextoI(texto::kProgresoVacio), 0, y, ancho,
+              kAltoTexto * 2);
+        y += kAltoTexto * 2;
+    } else {
+        y = Aciertos(y, hoy);
+        y = Actividad(y + kSeparacion, hoy);
+        y = Confusiones(y + kSeparacion);
+    }
+    Node().SetSizeWithCurrentAnchors(plat::Axis::Vertical, y);
+}
+
+float ProgresoHistorial_UI::Titulo(float y, int texto) {
+    Texto(acceso::Campo(plantillaTitulo, "plantillaTitulo"), acceso::Herramienta().DevolverTextoI(texto), 0, y, ancho,
+          kAltoTitulo);
+    return y + kAltoTitulo;
+}
+
+float ProgresoHistorial_UI::Aciertos(float y, std::int64_t hoy) {
+    y = Titulo(y, texto::kProgresoAciertos);
+    const std::vector<ExamenRegistrado>& examenes = RegistroHistorial::Examenes();
+    const std::vector<Acierto> series = Series(examenes, hoy);
+    const plat::UiNode& etiqueta = acceso::Campo(plantillaTexto, "plantillaTexto");
+    if (series.empty()) {
+        Texto(etiqueta, acceso::Herramienta().DevolverTextoI(texto::kProgresoSinSeries), 0, y, ancho, kAltoTexto * 2);
+        return y + kAltoTexto * 2;
+    }
+    const float paso = (ancho - kAnchoEtiqueta) / kSemanas;
+    for (const Acierto& serie : series) {
+        Texto(etiqueta, serie.id, 0, y + kAltoBarra / 2 - kAltoTexto / 2, kAnchoEtiqueta, kAltoTexto);
+        const std::vector<Acierto> semanas = AciertoPorSemana(examenes, serie.intervalo, hoy, kSemanas);
+        for (std::size_t w = 0; w < semanas.size(); ++w) {
+            const float x = kAnchoEtiqueta + static_cast<float>(w) * paso + (paso - kAnchoCarril) / 2;
+            Caja(acceso::Campo(plantillaCarril, "plantillaCarril"), x, y, kAnchoCarril, kAltoBarra);
+            if (semanas[w].total > 0) {
+                const float alto = kAltoBarra * static_cast<float>(semanas[w].Proporcion());
+                Caja(acceso::Campo(plantillaBarra, "plantillaBarra"), x, y + kAltoBarra - alto, kAnchoCarril, alto);
+            }
+            Texto(etiqueta, Porcentaje(semanas[w]), x - (paso - kAnchoCarril) / 2, y + kAltoBarra, paso, kAltoTexto);
+        }
+        y += kAltoFilaSerie;
+    }
+    return y;
+}
+
+float ProgresoHistorial_UI::Actividad(float y, std::int64_t hoy) {
+    const std::vector<ActividadDia> dias = ActividadPorDia(RegistroHistorial::Examenes(), hoy, kDias);
+    const plat::UiNode& etiqueta = acceso::Campo(plantillaTexto, "plantillaTexto");
+    const float paso = ancho / kDias;
+    // One chart per measure: the count over each bar, the day of the month under it.
+    for (const int titulo : {texto::kProgresoExamenesDia, texto::kProgresoMinutosDia}) {
+        y = Titulo(y, titulo);
+        const bool examenes = titulo == texto::kProgresoExamenesDia;
+        int maximo = 1;
+        for (const ActividadDia& d : dias) {
+            maximo = std::max(maximo, examenes ? d.examenes : d.Minutos());
+        }
+        for (std::size_t i = 0; i < dias.size(); ++i) {
+            const int valor = examenes ? dias[i].examenes : dias[i].Minutos();
+            const float x = static_cast<float>(i) * paso;
+            const float barraX = x + (paso - kAnchoBarraDia) / 2;
+            const float base = y + kAltoTexto + kAltoBarraDia;
+            Caja(acceso::Campo(plantillaCarril, "plantillaCarril"), barraX, base - 2, kAnchoBarraDia, 2);
+            const float alto = kAltoBarraDia * static_cast<float>(valor) / static_cast<float>(maximo);
+            if (valor > 0) {
+                Caja(acceso::Campo(plantillaBarra, "plantillaBarra"), barraX, base - alto, kAnchoBarraDia, alto);
+                Texto(etiqueta, std::to_string(valor), x, base - alto - kAltoTexto, paso, kAltoTexto);
+            }
+            const FechaLocal fecha = FechaLocal::DeTicks(dias[i].dia * FechaLocal::kTicksPorDia);
+            Texto(etiqueta, std::to_string(fecha.dia), x, base + 4, paso, kAltoTexto);
+        }
+        y += kAltoTexto + kAltoBarraDia + kAltoTexto + 8;
+    }
+    return y;
+}
+
+float ProgresoHistorial_UI::Confusiones(float y) {
+    y = Titulo(y, texto::kProgresoConfusiones);
+    AAUtil& util = acceso::Herramienta();
+    const plat::UiNode& etiqueta = acceso::Campo(plantillaTexto, "plantillaTexto");
+    const std::vector<Confusion> confusiones = historial::Confusiones(RegistroHistorial::Examenes(), kConfusiones);
+    if (confusiones.empty()) {
+        Texto(etiqueta, util.DevolverTextoI(texto::kProgresoSinConfusiones), 0, y, ancho, kAltoTexto);
+        return y + kAltoTexto;
+    }
+    for (const Confusion& c : confusiones) {
+        // "You hear m6 ↑ as P5 ↑ · 4 times"
+        const std::string linea = util.DevolverTextoI(texto::kConfusionOyes) + " " + c.preguntado.id + " " +
+                                  util.DevolverTextoI(texto::kConfusionComo) + " " + c.respondido.id + " \u00b7 " +
+                                  std::to_string(c.veces) + " " + util.DevolverTextoI(texto::kConfusionVeces);
+        Texto(etiqueta, linea, 0, y, ancho, kAltoTexto);
+        y += kAltoTexto + 8;
+    }
+    return y;
+}
+
+plat::UiNode& ProgresoHistorial_UI::Caja(const plat::UiNode& plantilla, float x, float y, float w, float h) {
+    plat::UiNode& caja = plantilla.CloneInto(Node());
+    caja.rect.anchorMin = {0, 0};
+    caja.rect.anchorMax = {0, 0};
+    caja.rect.pivot = {0, 0};
+    caja.rect.anchoredPosition = {x, y};
+    caja.rect.sizeDelta = {w, h};
+    caja.SetActive(true);
+    return caja;
+}
+
+plat::UiNode& ProgresoHistorial_UI::Texto(const plat::UiNode& plantilla, const std::string& texto, float x, float y,
+                                          float w, float h) {
+    plat::UiNode& label = Caja(plantilla, x, y, w, h);
+    label.Get<plat::TextLabel>().text = texto;
+    return label;
+}
+
+}  // namespace historial

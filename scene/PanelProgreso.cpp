@@ -1,0 +1,51 @@
+#include "scene/PanelProgreso.h"
+
+#include "core/Textos.h"
+#include "history/ProgresoHistorial_UI.h"
+#include "history/TextoHistorial_UI.h"
+#include "scene/Theme.h"
+#include "screens/ValoresPanel.h"
+
+namespace scene {
+namespace {
+constexpr const char* kPanelProgreso = "Panel-Progreso";
+constexpr float kArribaContenido = 310;
+constexpr float kRadioBarra = 8;
+}  // namespace
+
+void BuildPanelProgreso(SceneContext& ctx) {
+    plat::UiNode& panel = Theme::MakePanel(*ctx.root, kPanelProgreso);
+    panel.AddScript<ValoresPanel>();
+    panel.SetActive(false);
+    ctx.Register(kPanelProgreso, panel);
+
+    plat::UiNode& titulo = Theme::MakeLabel(panel, "Texto-Titulo", "", TextStyle::Title);
+    titulo.rect = plat::RectTransform::TopBand(190, 100, Theme::kMargin);
+    titulo.AddScript<historial::TextoHistorial_UI>().texto = texto::kTituloProgreso;
+
+    // Templates under a hidden holder: the page clones them for every label and bar.
+    plat::UiNode& plantillas = panel.AddChild("Plantillas");
+    plantillas.SetActive(false);
+    plat::UiNode& encabezado = Theme::MakeLabel(plantillas, "Plantilla-Titulo", "", TextStyle::Heading);
+    encabezado.Get<plat::TextLabel>().hAlign = plat::HAlign::Left;
+    plat::UiNode& valor = Theme::MakeLabel(plantillas, "Plantilla-Texto", "", TextStyle::Caption);
+    plat::UiNode& barra = Theme::MakeImage(plantillas, "Plantilla-Barra", Theme::kPrimary, kRadioBarra);
+    plat::UiNode& carril = Theme::MakeImage(plantillas, "Plantilla-Carril", Theme::kSurfaceAlt, kRadioBarra);
+
+    plat::UiNode& area = panel.AddChild("Area-Progreso");
+    area.rect = plat::RectTransform::Stretch(0, kArribaContenido, 0, 0);
+    plat::UiNode& vista = area.AddChild("Scroll-Progreso");
+    vista.rect = plat::RectTransform::Stretch();
+    vista.Add<plat::ScrollView>();
+    vista.Add<plat::Image>().color = Theme::kClear;
+    plat::UiNode& contenido = vista.AddChild("Contenido-Progreso");
+    contenido.rect = plat::RectTransform::TopBand(0, 0, Theme::kMargin);
+    auto& progreso = contenido.AddScript<historial::ProgresoHistorial_UI>();
+    progreso.plantillaTitulo = &encabezado;
+    progreso.plantillaTexto = &valor;
+    progreso.plantillaBarra = &barra;
+    progreso.plantillaCarril = &carril;
+    progreso.ancho = plat::kReferenceWidth - 2 * Theme::kMargin;
+}
+
+}  // namespace scene

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HistorialFixture.h"
+#include "core/Textos.h"
+#include "exam/ExamenFixture.h"
+#include "history/HistorialExamenes.h"
+#include "history/PracticarFallos_UI.h"
+#include "history/RegistroHistorial.h"
+#include "support/StubServices.h"
+#include "support/TestApp.h"
+
+namespace historial {
+namespace {
+
+// Switches on exactly these intervals, in the record and in the list exams draw from.
+void Activar(const std::vector<std::int32_t>& indices) {
+    for (IntervaloResultado& r : AAValores::miIntervalosEntrenamiento->IntervalosResultados) {
+        r.Activo = false;
+    }
+    for (const std::int32_t i : indices) {
+        AAValores::miIntervalosEntrenamiento->IntervalosResultados[i].Activo = true;
+    }
+    AAValores::indicesIntervalosActivos = indices;
+}
+
+using historial_prueba::Dia;
+using historial_prueba::Examen;
+
+// A grid laid out as the custom panel's: 20 rows of 5 children, the interval cells
+// at columns 2 to 4 of rows 1 to 19, each named by its interval and holding a toggle
+// whose listener writes the record, as the cell toggles do.
+class PracticarFallosTest : public examen_prueba::EstadoLimpio {
+protected:
+    void SetUp() override {
+        EstadoLimpio::SetUp();
+        servicios_.dataDir = testing_support::FreshDirectory("practicar");
+        plat::InstallServices(&servicios_);
+        RegistroHistorial::Reset();
+        grid_ = std::make_unique<plat::UiNode>("Grid-Intervalos");
+        const auto intervalos =
+            static_cast<std::size_t>(AAValores::miIntervalosEntrenamiento->IntervalosResultados.Count());
+        std::size_t siguiente = 0;
+        for (std::size_t i = 0; i < 100; ++i) {
+            const bool celda = i >= 5 && i % 5 >= 2;
+            // Cells past the catalogue stand for intervals the short catalogue lacks: named from 50 up.
+            const std::size_t indice = siguiente < intervalos ? siguiente : 50 + siguiente;
+            plat::UiNode& nodo = grid_->AddChild(celda ? std::to_string(indice) : "Etiqueta");
+            if (!celda) {
+                continue;
+            }
+            ++siguiente;
+            auto& toggle = nodo.AddChild("Toggle").Add<plat::Toggle>();
+            toggle.onValueChanged.Add([this, indice](bool on) {
+                cambios_.push_back(static_cast<std::int32_t>(indice));
+                if (indice < 50) {
+                    AAValores::miIntervalosEntrenamiento->IntervalosResultados[static_cast<std::int32_t>(indice)]
+                        .Activo = on;
+                }
+            });
+        }
+        boton_ = &grid_->AddChild("Button-PracticarFallos");
+        boton_->Add<plat::Button>();
+        boton_->AddScript<PracticarFallos_UI>().padre = grid_.get();
+    }
+    void TearDown() override {
+        RegistroHistorial::Reset();
+        plat::InstallServices(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(servicios_.dataDir, ec);
+        EstadoLimpio::TearDown();
+    }
+    void Historial(const std::vector<ExamenRegistrado>& examenes) const {
+        HistorialExamenes h(servicios_.dataDir / RegistroHistorial::kFichero);
+        for (const ExamenRegistrado& e : examenes) {
+            h.Anadir(e);
+        }
+    }
+    [[nodiscard]] static std::vector<std::int32_t> Activos() {
+        std::vector<std::int32_t> activos;
+        const auto& resultados = AAValores::miIntervalosEntrenamiento->IntervalosResultados;
+        for (std::int32_t i = 0; i < resultados.Count(); ++i) {
+            if (resultados[i].Activo) {
+                activos.push_back(i);
+            }
+        }
+        return activos;
+    }
+    void Pulsar() { boton_->GetScript<PracticarFallos_UI>().PracticarFallos(); }
+
+    testing_support::StubServices servicios_;
+    std::unique_ptr<plat::UiNode> grid_;
+    plat::UiNode* boton_ = nullptr;
+    std::vector<std::int32_t> cambios_;
+};
+
+TEST_F(PracticarFallosTest, SwitchesOnTheMissedOnesAndOffTheRestThroughTheToggles) {
+    Activar({0, 1, 2, 5});
+    for (const std::int32_t i : {0, 1, 2, 5}) {
+        // Interval i sits in row i / 3 + 1, column i % 3 + 2.
+        const std::int32_t celda = 5 * (i / 3 + 1) + 2 + i % 3;
+        grid_->Child(static_cast<std::size_t>(celda)).Child(0).Get<plat::Toggle>().SetIsOnWithoutNotify(true);
+    }
+    // 3 missed twice, 4 once in two, 0 and 1 always right; 2 and 5 never asked.
+    Historial({Examen(Dia(0), {{3, 0}, {3, 1}, {4, 4}, {4, 0}, {0, 0}, {1, 1}})});
+    Pulsar();
+    EXPECT_EQ(Activos(), (std::vector<std::int32_t>{3, 4}));
+    // Every change went through a toggle's listener; unchanged ones were not touched.
+    std::vector<std::int32_t> esperados = {0, 1, 2, 3, 4, 5};
+    std::sort(cambios_.begin(), cambios_.end());
+    EXPECT_EQ(cambios_, esperados);
+    EXPECT_EQ(AAValores::idNotificacion, texto::kPracticarHecho);
+}
+
+TEST_F(PracticarFallosTest, AnEmptyHistoryChangesNothingAndSaysWhy) {
+    Activar({0, 1});
+    Pulsar();
+    EXPECT_EQ(Activos(), (std::vector<std::int32_t>{0, 1}));
+    EXPECT_TRUE(cambios_.empty());
+    EXPECT_TRUE(AAValores::mostrarNotificacion);
+    EXPECT_EQ(AAValores::idNotificacion, texto::kHistorialPocosDatos);
+}
+
+TEST_F(PracticarFallosTest, IntervalsTheCatalogueNoLongerHasAreLeftOut) {
+    // Interval 40 was asked in an older catalogue; only 2 and 3 can be switched on.
+    Historial({Examen(Dia(0), {{40, 2}, {40, 3}, {2, 3}, {3, 3}})});
+    Pulsar();
+    EXPECT_EQ(Activos(), (std::vector<std::int32_t>{2, 3}));
+}
+
+}  // namespace
+}  // namespace historial
