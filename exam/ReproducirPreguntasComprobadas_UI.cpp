@@ -115,8 +115,12 @@ void ReproducirPreguntasComprobadas_UI::Construir(std::size_t n) {
     }
     const plat::UiNode& plantilla = acceso::Campo(botonReproducir, "botonReproducir");
     for (std::size_t q = 0; q < n; ++q) {
-        plat::UiNode& celda = Node().AddChild("Reproducir-" + std::to_string(q + 1));
-        plantilla.CloneInto(celda).SetActive(true);
+        plat::UiNode& control = plantilla.CloneInto(Node());
+        control.SetName("Reproducir-" + std::to_string(q + 1));
+        control.SetActive(true);
+        // Listens from the frame it appears in, not from a later Start.
+        const auto pregunta = static_cast<std::int32_t>(q);
+        control.Get<plat::Button>().onClick.Add([this, pregunta] { Reproducir(pregunta); });
     }
     construidos_ = n;
 }

@@ -1,23 +1,27 @@
 #include "scene/RepasoPreguntas.h"
 
-#include "exam/ReproducirPreguntaComprobada_UI.h"
 #include "exam/ReproducirPreguntasComprobadas_UI.h"
 #include "scene/Theme.h"
 
 namespace scene {
 namespace {
-// A thumb-sized target in the tile's lower left corner, clear of the mark at the upper right.
-constexpr float kControl = 64;
+// The visible control sits in the tile's lower left corner, clear of the mark at the
+// upper right; the whole tile answers the finger, since after the check it takes no tap.
+constexpr float kIcono = 48;
 constexpr float kBorde = 6;
 }  // namespace
 
 void BuildRepasoPreguntas(SceneContext& ctx, plat::UiNode& plantillas, plat::UiNode& bloqueResultado) {
-    plat::UiNode& boton = Theme::MakeButton(plantillas, "Button-ReproducirPregunta", "\u25B6", ButtonStyle::Accent);
-    boton.rect = plat::RectTransform::At(0, 1, kControl, kControl, kControl / 2 + kBorde, -kControl / 2 - kBorde);
-    boton.Find<plat::Image>()->cornerRadius = kControl / 2;
-    Theme::StyleLabel(boton.Child(0).Get<plat::TextLabel>(), TextStyle::Caption);
-    boton.Child(0).rect = plat::RectTransform::Stretch();
-    boton.AddScript<ReproducirPreguntaComprobada_UI>();
+    plat::UiNode& boton = plantillas.AddChild("Button-ReproducirPregunta");
+    boton.Add<plat::Button>();
+    auto& area = boton.Add<plat::Image>();
+    area.color = Theme::kClear;
+    area.raycastTarget = true;
+    plat::UiNode& icono = Theme::MakeImage(boton, "Icono", Theme::kAccent, kIcono / 2);
+    icono.rect = plat::RectTransform::At(0, 1, kIcono, kIcono, kIcono / 2 + kBorde, -kIcono / 2 - kBorde);
+    plat::UiNode& signo = Theme::MakeLabel(icono, "Text", "\u25B6", TextStyle::Caption);
+    signo.rect = plat::RectTransform::Stretch();
+    signo.Get<plat::TextLabel>().color = Theme::kOnPrimary;
 
     plat::UiNode& leyenda = Theme::MakeLabel(bloqueResultado, "Texto-Comparacion", "", TextStyle::Caption);
     leyenda.rect = plat::RectTransform::TopBand(256, 56, Theme::kMargin);
