@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HistorialFixture.h"
+#include "exam/ExamenFixture.h"
+#include "history/HistorialExamenes.h"
+#include "history/ProgresoHistorial_UI.h"
+#include "history/RegistroHistorial.h"
+#include "support/TestApp.h"
+
+namespace historial {
+namespace {
+
+using historial_prueba::Dia;
+using historial_prueba::Examen;
+using historial_prueba::Minutos;
+
+// The page on a headless app whose local clock the test sets; texts read "T<i>".
+class ProgresoHistorialTest : public examen_prueba::EstadoLimpio {
+protected:
+    void SetUp() override {
+        EstadoLimpio::SetUp();
+        auto root = std::make_unique<plat::UiNode>("root");
+        plat::UiNode& plantillas = root->AddChild("Plantillas");
+        plantillas.SetActive(false);
+        plat::UiNode& texto = examen_prueba::CrearTexto(plantillas, "Texto");
+        plat::UiNode& titulo = examen_prueba::CrearTexto(plantillas, "Titulo");
+        plat::UiNode& barra = plantillas.AddChild("Barra");
+        barra.Add<plat::Image>();
+        plat::UiNode& carril = plantillas.AddChild("Carril");
+        carril.Add<plat::Image>();
+        pagina_ = &root->AddChild("Contenido");
+        pagina_->rect = plat::RectTransform::TopBand(0, 0);
+        auto& progreso = pagina_->AddScript<ProgresoHistorial_UI>();
+        progreso.plantillaTexto = &texto;
+        progreso.plantillaTitulo = &titulo;
+        progreso.plantillaBarra = &barra;
+        progreso.plantillaCarril = &carril;
+        pagina_->SetActive(false);
+        app_ = std::make_unique<testing_support::TestApp>(std::move(root), "progreso");
+        app_->Services().SetLocalTime(Dia(20, 12));
+        RegistroHistorial::Reset();
+    }
+    void TearDown() override {
+        RegistroHistorial::Reset();
+        app_.reset();
+        EstadoLimpio::TearDown();
+    }
+    void Historial(const std::vector<ExamenRegistrado>& examenes) const {
+        HistorialExamenes h(app_->DataDir() / RegistroHistorial::kFichero);
+        for (const ExamenRegistrado& e : examenes) {
+            h.Anadir(e);
+        }
+    }
+    void Mostrar() {
+        pagina_->SetActive(true);
+        app_->Frames(1);
+    }
+    [[nodiscard]] std::vector<std::string> Textos() const {
+        std::vector<std::string> textos;
+        for (std::size_t i = 0; i < pagina_->ChildCount(); ++i) {
+            if (const auto* label = pagina_->Child(i).Find<plat::TextLabel>()) {
+                textos.push_back(label->text);
+            }
+        }
+        return textos;
+    }
+    [[nodiscard]] bool Muestra(const std::string& texto) const {
+        const std::vector<std::string> textos = Textos();
+        return std::find(textos.begin(), textos.end(), texto) != textos.end();
+    }
+    [[nodiscard]] long Cuantas(const std::string& texto) const {
+        const std::vector<std::string> textos = Textos();
+        return std::count(textos.begin(), textos.end(), texto);
+    }
+
+    std::unique_ptr<testing_support::TestApp> app_;
+    plat::UiNode* pagina_ = nullptr;
+};
+
+TEST_F(ProgresoHistorialTest, DrawsWeeksPerSwitchedOnIntervalDaysAndConfusions) {
+    AAValores::miIntervalosEntrenamiento->IntervalosResultados[0].Activo = true;
+    AAValores::miIntervalosEntrenamiento->IntervalosResultados[3].Activo = true;
+    Historial({
+        Examen(Dia(20, 9), {{0, 0}, {0, 1}, {3, 3}}, Minutos(4)),
+        Examen(Dia(10, 9), {{0, 0}, {4, 3}}, Minutos(2)),
+    });
+    Mostrar();
+    // One series per switched-on interval asked: M2 up and P5 up, not P5 down (off).
+    EXPECT_TRUE(Muestra("I0"));
+    EXPECT_TRUE(Muestra("I3"));
+    EXPECT_FALSE(Muestra("I4"));
+    // M2 up: 1 of 2 this week, 1 of 1 the week before; P5 up: 1 of 1 this week.
+    EXPECT_EQ(Cuantas("50%"), 1);
+    EXPECT_EQ(Cuantas("100%"), 2);
+    EXPECT_EQ(Cuantas("\u2013"), 9) << "six weeks a series, three of them asked";
+    // Confusions in catalogue order at equal counts.
+    EXPECT_TRUE(Muestra("T153 I0 T154 I1 \u00b7 1 T155"));
+    EXPECT_TRUE(Muestra("T153 I4 T154 I3 \u00b7 1 T155"));
+    // Days 9 to 22 of March: one exam today (4 minutes) and one on the 12th (2 minutes).
+    EXPECT_EQ(Cuantas("1"), 2);
+    EXPECT_EQ(Cuantas("4"), 1);
+    EXPECT_EQ(Cuantas("2"), 1);
+    EXPECT_TRUE(Muestra("9"));
+    EXPECT_TRUE(Muestra("22"));
+    for (const int titulo : {texto::kProgresoAciertos, texto::kProgresoExamenesDia, texto::kProgresoMinutosDia,
+                             texto::kProgresoConfusiones}) {
+        EXPECT_TRUE(Muestra("T" + std::to_string(titulo))) << titulo;
+    }
+    EXPECT_GT(pagina_->rect.sizeDelta.y, 1000.0F);
+}
+
+TEST_F(ProgresoHistorialTest, AnEmptyHistorySaysSo) {
+    Mostrar();
+    EXPECT_EQ(Textos(), (std::vector<std::string>{"T" + std::to_string(texto::kProgresoVacio)}));
+}
+
+TEST_F(ProgresoHistorialTest, RedrawsWhenAnExamIsAddedAndWhenShownAgain) {
+    AAValores::miIntervalosEntrenamiento->IntervalosResultados[0].Activo = true;
+    Mostrar();
+    EXPECT_FALSE(Muestra("I0"));
+    // A check while the page is open.
+    AAValores::indicesIntervalosActivos = {0};
+    AAValores::nivelActual = 1;
+    AAValores::intervalosExamen = {{0, 60}};
+    AAValores::intervalosRespuesta = {{0, true}};
+    RegistroHistorial::AlComprobarExamen();
+    app_->Frames(1);
+    EXPECT_TRUE(Muestra("M2 up"));
+    // Switched off while the page is hidden: gone when it is shown again.
+    pagina_->SetActive(false);
+    app_->Frames(1);
+    AAValores::miIntervalosEntrenamiento->IntervalosResultados[0].Activo = false;
+    Mostrar();
+    EXPECT_FALSE(Muestra("M2 up"));
+    EXPECT_TRUE(Muestra("T" + std::to_string(texto::kProgresoSinSeries)));
+}
+
+}  // namespace
+}  // namespace historial
