@@ -78,7 +78,8 @@ enum : int {
     kProgresoSinSeries = 167,
     kProgresoSinConfusiones = 168,
     kPracticarFallos = 169,
-    kCantidadTextos = 170
+    kProgresoSemanasNota = 170,
+    kCantidadTextos = 171
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

@@ -17,7 +17,7 @@
 namespace historial {
 namespace {
 
-constexpr float kAltoTitulo = 80;
+constexpr float kAltoTitulo = 72;
 constexpr float kAltoTexto = 52;
 constexpr float kSeparacion = 36;
 // Accuracy rows: the interval's label, then one track per week.
@@ -119,6 +119,8 @@ float ProgresoHistorial_UI::Aciertos(float y, std::int64_t hoy) {
     const std::vector<ExamenRegistrado>& examenes = RegistroHistorial::Examenes();
     const std::vector<Acierto> series = Series(examenes, hoy);
     const plat::UiNode& etiqueta = acceso::Campo(plantillaTexto, "plantillaTexto");
+    Texto(etiqueta, acceso::Herramienta().DevolverTextoI(texto::kProgresoSemanasNota), 0, y, ancho, kAltoTexto);
+    y += kAltoTexto + 16;
     if (series.empty()) {
         Texto(etiqueta, acceso::Herramienta().DevolverTextoI(texto::kProgresoSinSeries), 0, y, ancho, kAltoTexto * 2);
         return y + kAltoTexto * 2;

@@ -9,7 +9,7 @@
 namespace scene {
 namespace {
 constexpr const char* kPanelProgreso = "Panel-Progreso";
-constexpr float kArribaContenido = 310;
+constexpr float kArribaContenido = 320;
 constexpr float kRadioBarra = 8;
 }  // namespace
 
@@ -26,8 +26,10 @@ void BuildPanelProgreso(SceneContext& ctx) {
     // Templates under a hidden holder: the page clones them for every label and bar.
     plat::UiNode& plantillas = panel.AddChild("Plantillas");
     plantillas.SetActive(false);
-    plat::UiNode& encabezado = Theme::MakeLabel(plantillas, "Plantilla-Titulo", "", TextStyle::Heading);
+    // Section headings in bold body type: a phone shows them on one line in both languages.
+    plat::UiNode& encabezado = Theme::MakeLabel(plantillas, "Plantilla-Titulo", "", TextStyle::Body);
     encabezado.Get<plat::TextLabel>().hAlign = plat::HAlign::Left;
+    encabezado.Get<plat::TextLabel>().bold = true;
     plat::UiNode& valor = Theme::MakeLabel(plantillas, "Plantilla-Texto", "", TextStyle::Caption);
     plat::UiNode& barra = Theme::MakeImage(plantillas, "Plantilla-Barra", Theme::kPrimary, kRadioBarra);
     plat::UiNode& carril = Theme::MakeImage(plantillas, "Plantilla-Carril", Theme::kSurfaceAlt, kRadioBarra);

@@ -246,7 +246,7 @@ MESSAGES = {
     156: ("Asked:", "Preguntado:"),
     157: ("Progress", "Progreso"),
     158: ("Your progress", "Tu progreso"),
-    159: ("Right answers per week (this week on the right)", "Aciertos por semana (esta semana a la derecha)"),
+    159: ("Right answers per week", "Aciertos por semana"),
     160: ("Exams per day, last two weeks", "Exámenes por día, últimas dos semanas"),
     161: ("Minutes trained per day", "Minutos de entrenamiento por día"),
     162: ("Most often confused", "Confusiones más frecuentes"),
@@ -259,10 +259,11 @@ MESSAGES = {
           "Ninguno de los intervalos activos se ha preguntado en las últimas seis semanas."),
     168: ("No mix-ups so far.", "Ninguna confusión hasta ahora."),
     169: ("Practise what you miss", "Practicar lo que fallas"),
+    170: ("The last six weeks, this week on the right.", "Las últimas seis semanas, esta a la derecha."),
 }
 
 LANGUAGES = (("EN", 0, "English"), ("ES", 1, "Español"))
-COUNT = 170
+COUNT = 171
 
 
 def write(lang, column, name, out_dir):
