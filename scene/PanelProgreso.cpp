@@ -4,6 +4,7 @@
 #include "history/ProgresoHistorial_UI.h"
 #include "history/TextoHistorial_UI.h"
 #include "scene/Theme.h"
+#include "screens/MostrarOcultarPanel.h"
 #include "screens/ValoresPanel.h"
 
 namespace scene {
@@ -48,6 +49,10 @@ void BuildPanelProgreso(SceneContext& ctx) {
     progreso.plantillaBarra = &barra;
     progreso.plantillaCarril = &carril;
     progreso.ancho = plat::kReferenceWidth - 2 * Theme::kMargin;
+
+    plat::UiNode& ir = Theme::MakeButton(ctx.Node("Inicio-Botones"), "Ir-Progreso", "", ButtonStyle::Secondary);
+    ir.AddScript<MostrarOcultarPanel>().panelMostrar = &panel;
+    ir.Child(0).AddScript<historial::TextoHistorial_UI>().texto = texto::kIrProgreso;
 }
 
 }  // namespace scene

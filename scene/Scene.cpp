@@ -39,9 +39,9 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildPanelPersonalizar(ctx);
     BuildPanelResultadosTabla(ctx);
     BuildPanelResultados(ctx);
-    BuildPanelProgreso(ctx);
     BuildPanelTeoria(ctx);
     BuildPentagramasTeoria(ctx);
+    BuildPanelProgreso(ctx);
     // Above the panels it leads back from.
     BuildMenuSuperior(ctx);
     BuildPanelIdiomas(ctx);

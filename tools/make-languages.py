@@ -247,7 +247,7 @@ MESSAGES = {
     157: ("Progress", "Progreso"),
     158: ("Your progress", "Tu progreso"),
     159: ("Right answers per week", "Aciertos por semana"),
-    160: ("Exams per day, last two weeks", "Exámenes por día, últimas dos semanas"),
+    160: ("Exams per day, last two weeks", "Exámenes por día, dos semanas"),
     161: ("Minutes trained per day", "Minutos de entrenamiento por día"),
     162: ("Most often confused", "Confusiones más frecuentes"),
     163: ("You hear", "Oyes"),
