@@ -12,4 +12,9 @@ bool ErrorHistorial::Danado() const {
            primario == SQLITE_FORMAT;
 }
 
+bool ErrorHistorial::Apartable() const {
+    const int primario = codigo_ & 0xff;
+    return Danado() || primario == SQLITE_CANTOPEN || primario == SQLITE_PERM || primario == SQLITE_READONLY;
+}
+
 }  // namespace historial

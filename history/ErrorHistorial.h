@@ -14,6 +14,9 @@ public:
     [[nodiscard]] int Codigo() const { return codigo_; }
     // The file is not a history we can use (not a database, damaged, or another schema).
     [[nodiscard]] bool Danado() const;
+    // An existing file that is damaged or cannot be opened for writing: set aside, a
+    // new one takes its place. A busy or locked file (another window) is never that.
+    [[nodiscard]] bool Apartable() const;
 
     // Result code for a file whose schema is not ours.
     static constexpr int kEsquemaAjeno = -1;

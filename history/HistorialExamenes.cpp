@@ -154,7 +154,8 @@ HistorialExamenes::Apertura HistorialExamenes::AbrirOApartar(const std::filesyst
     try {
         return {std::make_unique<HistorialExamenes>(ruta), std::nullopt};
     } catch (const ErrorHistorial& e) {
-        if (!e.Danado()) {
+        std::error_code ec;
+        if (!e.Apartable() || !std::filesystem::exists(ruta, ec)) {
             throw;
         }
     }

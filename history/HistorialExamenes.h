@@ -27,8 +27,8 @@ public:
         // Where a damaged history was moved before a new one was started.
         std::optional<std::filesystem::path> apartado;
     };
-    // Opens the history; a damaged or foreign one is renamed to
-    // "<name>.damaged-<ticks>" (with its journal files) and a new one started.
+    // Opens the history; one that is damaged, foreign or cannot be opened is renamed
+    // to "<name>.damaged-<ticks>" (with its journal files) and a new one started.
     // Throws when not even a new one can be made.
     static Apertura AbrirOApartar(const std::filesystem::path& ruta, std::int64_t ticks);
     // Renames a history and its journal files aside; returns the new name.

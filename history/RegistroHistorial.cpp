@@ -93,7 +93,7 @@ void RegistroHistorial::AlComprobarExamen() {
             return;
         } catch (const ErrorHistorial& e) {
             plat::Log::Error(std::string("exam history: ") + e.what());
-            if (!e.Danado() || intento > 0) {
+            if (!e.Apartable() || intento > 0) {
                 AvisarUsuario(texto::kHistorialSinGuardar);
                 return;
             }

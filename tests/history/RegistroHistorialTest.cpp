@@ -119,19 +119,35 @@ TEST_F(RegistroHistorialTest, ADamagedHistoryIsSetAsideANewOneStartedAndTheUserT
     EXPECT_EQ(AAValores::idNotificacion, texto::kHistorialApartado);
 }
 
-TEST_F(RegistroHistorialTest, AHistoryThatCannotBeOpenedNeverHoldsTheExamBack) {
-    // A directory where the file should be: nothing can be written, nothing is renamed.
-    std::filesystem::create_directories(Ruta());
+TEST_F(RegistroHistorialTest, AHistoryThatCannotBeOpenedIsSetAsideToo) {
+    // A directory squats where the file should be.
+    std::filesystem::create_directories(Ruta() / "x");
+    RegistroHistorial::AlComprobarExamen();
+    const std::filesystem::path apartado = Ruta().string() + ".damaged-" + std::to_string(kAhora);
+    EXPECT_TRUE(std::filesystem::is_directory(apartado / "x"));
+    EXPECT_EQ(Guardados().size(), 1U);
+    EXPECT_EQ(AAValores::idNotificacion, texto::kHistorialApartado);
+}
+
+TEST_F(RegistroHistorialTest, AHistoryThatCannotBeMadeNeverHoldsTheExamBack) {
+    // The data directory is a file: no history can be made there, nothing is renamed.
+    const std::filesystem::path datos = servicios_.dataDir;
+    servicios_.dataDir = datos / "un-fichero";
+    std::ofstream(servicios_.dataDir) << "x";
     EXPECT_NO_THROW(RegistroHistorial::AlComprobarExamen());
     EXPECT_TRUE(AAValores::mostrarNotificacion);
     EXPECT_EQ(AAValores::idNotificacion, texto::kHistorialSinGuardar);
     EXPECT_TRUE(RegistroHistorial::Examenes().empty());
-    EXPECT_TRUE(std::filesystem::is_directory(Ruta()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(datos), {}), 1);
 
     // Once it can be written again, the next check goes in.
-    std::filesystem::remove(Ruta());
+    std::filesystem::remove(servicios_.dataDir);
+    std::filesystem::create_directories(servicios_.dataDir);
+    AAValores::mostrarNotificacion = false;
     RegistroHistorial::AlComprobarExamen();
     EXPECT_EQ(Guardados().size(), 1U);
+    EXPECT_FALSE(AAValores::mostrarNotificacion);
+    servicios_.dataDir = datos;
 }
 
 }  // namespace
