@@ -50,7 +50,9 @@ void BuildPanelProgreso(SceneContext& ctx) {
     progreso.plantillaCarril = &carril;
     progreso.ancho = plat::kReferenceWidth - 2 * Theme::kMargin;
 
-    plat::UiNode& ir = Theme::MakeButton(ctx.Node("Inicio-Botones"), "Ir-Progreso", "", ButtonStyle::Secondary);
+    // Beside the way to the results table: the results panel leads on to the progress page.
+    plat::UiNode& ir = Theme::MakeButton(ctx.Node("Acciones-Resultados"), "Ir-Progreso", "", ButtonStyle::Secondary);
+    ir.rect = plat::RectTransform::At(1, 0.5F, 480, Theme::kButtonHeight, -240, 0);
     ir.AddScript<MostrarOcultarPanel>().panelMostrar = &panel;
     ir.Child(0).AddScript<historial::TextoHistorial_UI>().texto = texto::kIrProgreso;
 }

@@ -4,7 +4,8 @@
 
 namespace scene {
 
-// The progress page drawn from the exam history; registers "Panel-Progreso".
+// The progress page drawn from the exam history, and its button on the results
+// panel; registers "Panel-Progreso". Needs the results panel built.
 void BuildPanelProgreso(SceneContext& ctx);
 
 }  // namespace scene
