@@ -115,6 +115,9 @@ void HistorialExamenes::Preparar() {
                              ErrorHistorial::kEsquemaAjeno);
     }
     db_->Ejecutar("PRAGMA journal_mode = WAL");
+    // With the log, a commit survives the app ending at any point; only a power cut
+    // can lose the last exam, and the check's tap does not wait on the disk.
+    db_->Ejecutar("PRAGMA synchronous = NORMAL");
     if (version == 0) {
         CrearEsquema();
     }
