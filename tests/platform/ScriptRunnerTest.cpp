@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
+#include "platform/LocalClock.h"
 #include "platform/headless/ScriptRunner.h"
 #include "support/TestApp.h"
 
@@ -118,6 +120,29 @@ TEST_F(Runner, KeyStepsReachTheNextFrameOnly) {
     std::string err;
     EXPECT_EQ(Run("key back\nwait 1\n", err), 0) << err;
     EXPECT_EQ(watch.backs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Runner, TheCalendarIsSetAndMovedOnByWholeDays) {
+    std::string err;
+    ASSERT_EQ(Run("date 2026-03-02 09:30\n", err), 0) << err;
+    const std::int64_t puesto = plat::LocalClock::Ticks(2026, 3, 2, 9, 30, 0, 0);
+    EXPECT_EQ(app.Services().LocalTimeTicks(), puesto);
+    // The clock runs on with the frames, and days jump without running any.
+    ASSERT_EQ(Run("wait 1\ndays 2\n", err), 0) << err;
+    constexpr std::int64_t kDia = 86'400LL * 10'000'000LL;
+    const std::int64_t esperado = puesto + 2 * kDia + 10'000'000;
+    // Within a frame or two of simulated time.
+    EXPECT_LE(std::llabs(app.Services().LocalTimeTicks() - esperado), 400'000);
+
+    for (const char* mal :
+         {"date 2026-3-2\n", "date 2026-13-01 09:00\n", "date 2026-03-02 9h\n", "days -1\n", "days 1.5\n"}) {
+        EXPECT_EQ(Run(mal, err), 1) << mal;
+        EXPECT_NE(err.find("line 1"), std::string::npos) << err;
+    }
 }
 
 }  // namespace
