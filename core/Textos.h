@@ -79,7 +79,8 @@ enum : int {
     kProgresoSinConfusiones = 168,
     kPracticarFallos = 169,
     kProgresoSemanasNota = 170,
-    kCantidadTextos = 171
+    kConfusionVez = 171,
+    kCantidadTextos = 172
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

@@ -187,7 +187,8 @@ float ProgresoHistorial_UI::Confusiones(float y) {
         // "You hear m6 ↑ as P5 ↑ · 4 times"
         const std::string linea = util.DevolverTextoI(texto::kConfusionOyes) + " " + c.preguntado.id + " " +
                                   util.DevolverTextoI(texto::kConfusionComo) + " " + c.respondido.id + " \u00b7 " +
-                                  std::to_string(c.veces) + " " + util.DevolverTextoI(texto::kConfusionVeces);
+                                  std::to_string(c.veces) + " " +
+                                  util.DevolverTextoI(c.veces == 1 ? texto::kConfusionVez : texto::kConfusionVeces);
         Texto(etiqueta, linea, 0, y, ancho, kAltoTexto);
         y += kAltoTexto + 8;
     }

@@ -260,10 +260,11 @@ MESSAGES = {
     168: ("No mix-ups so far.", "Ninguna confusión hasta ahora."),
     169: ("Practise what you miss", "Practicar lo que fallas"),
     170: ("The last six weeks, this week on the right.", "Las últimas seis semanas, esta a la derecha."),
+    171: ("time", "vez"),
 }
 
 LANGUAGES = (("EN", 0, "English"), ("ES", 1, "Español"))
-COUNT = 171
+COUNT = 172
 
 
 def write(lang, column, name, out_dir):

@@ -98,8 +98,8 @@ TEST_F(ProgresoHistorialTest, DrawsWeeksPerSwitchedOnIntervalDaysAndConfusions) 
     EXPECT_EQ(Cuantas("100%"), 2);
     EXPECT_EQ(Cuantas("\u2013"), 9) << "six weeks a series, three of them asked";
     // Confusions in catalogue order at equal counts.
-    EXPECT_TRUE(Muestra("T153 I0 T154 I1 \u00b7 1 T155"));
-    EXPECT_TRUE(Muestra("T153 I4 T154 I3 \u00b7 1 T155"));
+    EXPECT_TRUE(Muestra("T153 I0 T154 I1 \u00b7 1 T161"));
+    EXPECT_TRUE(Muestra("T153 I4 T154 I3 \u00b7 1 T161"));
     // Days 9 to 22 of March: one exam today (4 minutes) and one on the 12th (2 minutes).
     EXPECT_EQ(Cuantas("1"), 2);
     EXPECT_EQ(Cuantas("4"), 1);
