@@ -1,4 +1,5 @@
 // The play controls over the checked question tiles: what each one sounds.
+#include "core/Textos.h"
 #include "exam/ArbolExamen.h"
 #include "exam/ReproducirPreguntasComprobadas_UI.h"
 
@@ -8,6 +9,11 @@ constexpr std::int32_t kMisRespuestas = 2;
 constexpr std::int32_t kSolucion = 3;
 
 using Sonidos = std::vector<std::pair<double, std::string>>;
+
+// Text i of the test language.
+std::string T(int i) {
+    return "T" + std::to_string(i);
+}
 
 struct Repaso : examen_prueba::ExamenEnPantalla {
     plat::UiNode* capa = nullptr;
@@ -83,7 +89,7 @@ TEST_F(Repaso, ARightAnswerPlaysTheQuestionAsAskedWithTheExamsGap) {
     Gestor().tiempoEntreNotas = 0.5F;  // the exam was heard with tempo 5
     Comprobado({{4, 70, 4}});          // P5 down from 70
     EXPECT_EQ(Redondeadas(Oir(0)), (Sonidos{{0, "70"}, {0.5, "63"}}));
-    EXPECT_EQ(Leyenda(), "T146 P5 down");
+    EXPECT_EQ(Leyenda(), T(texto::kLeyendaPreguntado) + " P5 down");
 }
 
 TEST_F(Repaso, AWrongAnswerPlaysTheChosenIntervalFromTheSameNoteThenTheAskedOne) {
@@ -91,9 +97,9 @@ TEST_F(Repaso, AWrongAnswerPlaysTheChosenIntervalFromTheSameNoteThenTheAskedOne)
     Comprobado({{0, 60, 4}});
     const double t0 = plat::Time::Now();
     Pulsar(capa->Child(0));
-    EXPECT_EQ(Leyenda(), "T145 P5 down");
+    EXPECT_EQ(Leyenda(), T(texto::kLeyendaTuRespuesta) + " P5 down");
     app->Seconds(1.0 + ReproducirPreguntasComprobadas_UI::kPausaComparacion + 0.05);
-    EXPECT_EQ(Leyenda(), "T146 M2 up");
+    EXPECT_EQ(Leyenda(), T(texto::kLeyendaPreguntado) + " M2 up");
     app->Seconds(2);
     EXPECT_EQ(Redondeadas(Notas(t0)), (Sonidos{{0, "60"}, {1, "53"}, {2.5, "60"}, {3.5, "62"}}));
 }

@@ -18,6 +18,11 @@ using historial_prueba::Dia;
 using historial_prueba::Examen;
 using historial_prueba::Minutos;
 
+// Text i of the test language.
+std::string T(int i) {
+    return "T" + std::to_string(i);
+}
+
 // The page on a headless app whose local clock the test sets; texts read "T<i>".
 class ProgresoHistorialTest : public examen_prueba::EstadoLimpio {
 protected:
@@ -98,8 +103,10 @@ TEST_F(ProgresoHistorialTest, DrawsWeeksPerSwitchedOnIntervalDaysAndConfusions) 
     EXPECT_EQ(Cuantas("100%"), 2);
     EXPECT_EQ(Cuantas("\u2013"), 9) << "six weeks a series, three of them asked";
     // Confusions in catalogue order at equal counts.
-    EXPECT_TRUE(Muestra("T153 I0 T154 I1 \u00b7 1 T161"));
-    EXPECT_TRUE(Muestra("T153 I4 T154 I3 \u00b7 1 T161"));
+    EXPECT_TRUE(Muestra(T(texto::kConfusionOyes) + " I0 " + T(texto::kConfusionComo) + " I1 \u00b7 1 " +
+                        T(texto::kConfusionVez)));
+    EXPECT_TRUE(Muestra(T(texto::kConfusionOyes) + " I4 " + T(texto::kConfusionComo) + " I3 \u00b7 1 " +
+                        T(texto::kConfusionVez)));
     // Days 9 to 22 of March: one exam today (4 minutes) and one on the 12th (2 minutes).
     EXPECT_EQ(Cuantas("1"), 2);
     EXPECT_EQ(Cuantas("4"), 1);
@@ -108,14 +115,14 @@ TEST_F(ProgresoHistorialTest, DrawsWeeksPerSwitchedOnIntervalDaysAndConfusions) 
     EXPECT_TRUE(Muestra("22"));
     for (const int titulo : {texto::kProgresoAciertos, texto::kProgresoExamenesDia, texto::kProgresoMinutosDia,
                              texto::kProgresoConfusiones}) {
-        EXPECT_TRUE(Muestra("T" + std::to_string(titulo))) << titulo;
+        EXPECT_TRUE(Muestra(T(titulo))) << titulo;
     }
     EXPECT_GT(pagina_->rect.sizeDelta.y, 1000.0F);
 }
 
 TEST_F(ProgresoHistorialTest, AnEmptyHistorySaysSo) {
     Mostrar();
-    EXPECT_EQ(Textos(), (std::vector<std::string>{"T" + std::to_string(texto::kProgresoVacio)}));
+    EXPECT_EQ(Textos(), (std::vector<std::string>{T(texto::kProgresoVacio)}));
 }
 
 TEST_F(ProgresoHistorialTest, RedrawsWhenAnExamIsAddedAndWhenShownAgain) {
@@ -136,7 +143,7 @@ TEST_F(ProgresoHistorialTest, RedrawsWhenAnExamIsAddedAndWhenShownAgain) {
     AAValores::miIntervalosEntrenamiento->IntervalosResultados[0].Activo = false;
     Mostrar();
     EXPECT_FALSE(Muestra("M2 up"));
-    EXPECT_TRUE(Muestra("T" + std::to_string(texto::kProgresoSinSeries)));
+    EXPECT_TRUE(Muestra(T(texto::kProgresoSinSeries)));
 }
 
 }  // namespace
