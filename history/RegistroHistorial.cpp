@@ -5,12 +5,11 @@
 
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "core/AvisoUsuario.h"
 #include "core/Textos.h"
 #include "history/ErrorHistorial.h"
-#include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
-#include "platform/UiNode.h"
 
 namespace historial {
 namespace {
@@ -167,13 +166,7 @@ HistorialExamenes* RegistroHistorial::Abierto(bool reintentar) {
 }
 
 void RegistroHistorial::AvisarUsuario(int texto) {
-    AAValores::idNotificacion = texto;
-    AAValores::mostrarNotificacion = true;
-    if (plat::App* app = plat::App::Current()) {
-        if (plat::UiNode* aviso = app->Root().FindAny("Notificacion")) {
-            aviso->SetActive(true);
-        }
-    }
+    AvisoUsuario::Avisar(texto);
 }
 
 }  // namespace historial

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "HistorialFixture.h"
+#include "core/AvisoUsuario.h"
 #include "core/Textos.h"
 #include "exam/ExamenFixture.h"
 #include "history/HistorialExamenes.h"
@@ -15,6 +17,13 @@
 
 namespace historial {
 namespace {
+
+// Told to the user: shown now, or waiting for the banner (these tests have no screen).
+bool Avisado(int texto) {
+    const auto& pendientes = AvisoUsuario::Pendientes();
+    return std::find(pendientes.begin(), pendientes.end(), texto) != pendientes.end() ||
+           (AAValores::mostrarNotificacion && AAValores::idNotificacion == texto);
+}
 
 // Switches on exactly these intervals, in the record and in the list exams draw from.
 void Activar(const std::vector<std::int32_t>& indices) {
@@ -112,7 +121,7 @@ TEST_F(PracticarFallosTest, SwitchesOnTheMissedOnesAndOffTheRestThroughTheToggle
     std::vector<std::int32_t> esperados = {0, 1, 2, 3, 4, 5};
     std::sort(cambios_.begin(), cambios_.end());
     EXPECT_EQ(cambios_, esperados);
-    EXPECT_EQ(AAValores::idNotificacion, texto::kPracticarHecho);
+    EXPECT_TRUE(Avisado(texto::kPracticarHecho));
 }
 
 TEST_F(PracticarFallosTest, AnEmptyHistoryChangesNothingAndSaysWhy) {
@@ -120,8 +129,7 @@ TEST_F(PracticarFallosTest, AnEmptyHistoryChangesNothingAndSaysWhy) {
     Pulsar();
     EXPECT_EQ(Activos(), (std::vector<std::int32_t>{0, 1}));
     EXPECT_TRUE(cambios_.empty());
-    EXPECT_TRUE(AAValores::mostrarNotificacion);
-    EXPECT_EQ(AAValores::idNotificacion, texto::kHistorialPocosDatos);
+    EXPECT_TRUE(Avisado(texto::kHistorialPocosDatos));
 }
 
 TEST_F(PracticarFallosTest, IntervalsTheCatalogueNoLongerHasAreLeftOut) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "core/AvisoUsuario.h"
 #include "core/Textos.h"
 #include "exam/ExamenFixture.h"
 #include "history/HistorialExamenes.h"
@@ -15,6 +17,13 @@
 
 namespace historial {
 namespace {
+
+// Told to the user: shown now, or waiting for the banner (these tests have no screen).
+bool Avisado(int texto) {
+    const auto& pendientes = AvisoUsuario::Pendientes();
+    return std::find(pendientes.begin(), pendientes.end(), texto) != pendientes.end() ||
+           (AAValores::mostrarNotificacion && AAValores::idNotificacion == texto);
+}
 
 // Switches on exactly these intervals, in the record and in the list exams draw from.
 void Activar(const std::vector<std::int32_t>& indices) {
@@ -87,7 +96,7 @@ TEST_F(RegistroHistorialTest, AppendsTheCheckedExamWithItsSettingsAndQuestions) 
         {{4, "P5 down"}, 70, {-1, ""}},
     };
     EXPECT_EQ(e.preguntas, preguntas);
-    EXPECT_FALSE(AAValores::mostrarNotificacion);
+    EXPECT_TRUE(AvisoUsuario::Pendientes().empty());
     EXPECT_TRUE(plat::Log::Errors().empty());
 }
 
@@ -115,8 +124,7 @@ TEST_F(RegistroHistorialTest, ADamagedHistoryIsSetAsideANewOneStartedAndTheUserT
     std::ifstream in(apartado, std::ios::binary);
     EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == basura);
     EXPECT_EQ(Guardados().size(), 1U);
-    EXPECT_TRUE(AAValores::mostrarNotificacion);
-    EXPECT_EQ(AAValores::idNotificacion, texto::kHistorialApartado);
+    EXPECT_TRUE(Avisado(texto::kHistorialApartado));
 }
 
 TEST_F(RegistroHistorialTest, AHistoryThatCannotBeOpenedIsSetAsideToo) {
@@ -126,7 +134,7 @@ TEST_F(RegistroHistorialTest, AHistoryThatCannotBeOpenedIsSetAsideToo) {
     const std::filesystem::path apartado = Ruta().string() + ".damaged-" + std::to_string(kAhora);
     EXPECT_TRUE(std::filesystem::is_directory(apartado / "x"));
     EXPECT_EQ(Guardados().size(), 1U);
-    EXPECT_EQ(AAValores::idNotificacion, texto::kHistorialApartado);
+    EXPECT_TRUE(Avisado(texto::kHistorialApartado));
 }
 
 TEST_F(RegistroHistorialTest, AHistoryThatCannotBeMadeNeverHoldsTheExamBack) {
@@ -135,18 +143,17 @@ TEST_F(RegistroHistorialTest, AHistoryThatCannotBeMadeNeverHoldsTheExamBack) {
     servicios_.dataDir = datos / "un-fichero";
     std::ofstream(servicios_.dataDir) << "x";
     EXPECT_NO_THROW(RegistroHistorial::AlComprobarExamen());
-    EXPECT_TRUE(AAValores::mostrarNotificacion);
-    EXPECT_EQ(AAValores::idNotificacion, texto::kHistorialSinGuardar);
+    EXPECT_TRUE(Avisado(texto::kHistorialSinGuardar));
     EXPECT_TRUE(RegistroHistorial::Examenes().empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(datos), {}), 1);
 
     // Once it can be written again, the next check goes in.
     std::filesystem::remove(servicios_.dataDir);
     std::filesystem::create_directories(servicios_.dataDir);
-    AAValores::mostrarNotificacion = false;
+    AvisoUsuario::Reset();
     RegistroHistorial::AlComprobarExamen();
     EXPECT_EQ(Guardados().size(), 1U);
-    EXPECT_FALSE(AAValores::mostrarNotificacion);
+    EXPECT_TRUE(AvisoUsuario::Pendientes().empty());
     servicios_.dataDir = datos;
 }
 
