@@ -13,7 +13,6 @@
 #include "custom/SliderVecesRepetir_UI.h"
 #include "exam/GestionarRutinasPanelPersonalizar.h"
 #include "exam/ReproducirIntervalo_UI.h"
-#include "scene/PracticarFallos.h"
 #include "scene/Theme.h"
 #include "screens/MostrarOcultarPanel.h"
 #include "screens/ValoresPanel.h"
@@ -244,7 +243,6 @@ void BuildPanelPersonalizar(SceneContext& ctx) {
     BuildCabecera(ctx, panel);
     plat::UiNode& grid = BuildGrid(ctx, panel, plantillas);
     BuildVista(ctx, panel, grid);
-    BuildPracticarFallos(panel, grid, kVistaArriba + Theme::kSwitchHeight / 2);
     BuildOpciones(ctx, panel, rutinas);
 
     // The home panel's way into training.
