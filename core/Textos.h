@@ -187,6 +187,21 @@ inline constexpr int kTextosTeoria[] = {kTeoria1Texto,  kTeoria2Texto,  kTeoria3
 
 }  // namespace texto
 
+// The languages offered, in the order of the language panel. The id names the
+// language's catalogue (assets/text/<id>.xml) and its badge under the language
+// button; the name is the language in its own words, as its catalogue gives it.
+namespace idiomas {
+
+struct Ofrecido {
+    const char* id;
+    const char* nombre;
+};
+
+inline constexpr Ofrecido kOfrecidos[] = {{"EN", "English"}, {"ES", "Español"},   {"FR", "Français"},
+                                          {"DE", "Deutsch"}, {"PT", "Português"}, {"IT", "Italiano"}};
+
+}  // namespace idiomas
+
 // Names of the panels the code looks up or compares against (scene/ registers them).
 namespace paneles {
 

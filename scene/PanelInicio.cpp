@@ -1,6 +1,5 @@
 #include "scene/PanelInicio.h"
 
-#include <iterator>
 
 #include "core/Textos.h"
 #include "core/idioma/AceptarIdioma_UI.h"
@@ -14,7 +13,7 @@
 namespace scene {
 namespace {
 
-constexpr const char* kIdiomas[] = {"EN", "ES"};
+constexpr float kAnchoOpcionIdioma = 370;
 
 // The language button shows the current language's badge; its children are
 // only the badges, one per language, named by the language id. Its target takes
@@ -30,12 +29,12 @@ void BuildLanguageButton(SceneContext& ctx, plat::UiNode& panel) {
                                           Theme::kMargin / 2 + kIdiomaH / 2);
     // Its caption child is not wanted: the children are the badges alone.
     button.Child(0).Destroy();
-    for (const char* id : kIdiomas) {
-        plat::UiNode& badge = Theme::MakeImage(button, id, Theme::kSurface, Theme::kRadiusButton);
+    for (const idiomas::Ofrecido& idioma : idiomas::kOfrecidos) {
+        plat::UiNode& badge = Theme::MakeImage(button, idioma.id, Theme::kSurface, Theme::kRadiusButton);
         badge.rect = plat::RectTransform::At(0.5F, 0, kBadgeW, kBadgeH, 0, 8 + kBadgeH / 2);
         badge.Get<plat::Image>().outline = Theme::kControlLine;
         badge.Get<plat::Image>().outlineWidth = Theme::kOutline;
-        plat::UiNode& text = Theme::MakeLabel(badge, "Texto", id, TextStyle::Button);
+        plat::UiNode& text = Theme::MakeLabel(badge, "Texto", idioma.id, TextStyle::Button);
         text.rect = plat::RectTransform::Stretch();
         text.Get<plat::TextLabel>().color = Theme::kPrimary;
         text.Get<plat::TextLabel>().bold = true;
@@ -97,7 +96,7 @@ void BuildPanelIdiomas(SceneContext& ctx) {
     panel.SetActive(false);
 
     plat::UiNode& card = Theme::MakeCard(panel, "Tarjeta");
-    card.rect = plat::RectTransform::At(0.5F, 0.5F, 860, 900);
+    card.rect = plat::RectTransform::At(0.5F, 0.5F, 860, 980);
     card.Get<plat::Image>().raycastTarget = true;
 
     plat::UiNode& title = Theme::MakeLabel(card, "Texto-Titulo", "", TextStyle::Heading);
@@ -109,17 +108,19 @@ void BuildPanelIdiomas(SceneContext& ctx) {
     current.Get<plat::TextLabel>().color = Theme::kInkSoft;
     ctx.Fixed(texto::kIdiomaActual, current);
 
-    plat::UiNode& choices = Theme::MakeColumn(card, "Opciones", Theme::kGap);
-    choices.rect = plat::RectTransform::TopBand(300, 0, 110);
-    choices.Get<plat::VerticalLayout>().fitHeight = true;
+    // Two columns, so that all six languages fit on the card above its close button.
+    plat::UiNode& choices =
+        Theme::MakeGrid(card, "Opciones", 2, {kAnchoOpcionIdioma, Theme::kButtonHeight}, Theme::kGap);
+    choices.rect = plat::RectTransform::TopBand(280, 0, Theme::kMargin);
+    choices.Get<plat::GridLayout>().fitHeight = true;
     choices.AddScript<ResaltarIdiomaActual>();
-    const std::pair<const char*, const char*> idiomas[] = {{"EN", "English"}, {"ES", "Español"}};
-    for (const auto& [id, name] : idiomas) {
+    for (const idiomas::Ofrecido& idioma : idiomas::kOfrecidos) {
         // Each language is offered in its own name, whatever the current language.
-        plat::UiNode& b = Theme::MakeButton(choices, std::string("Idioma-") + id, name, ButtonStyle::Secondary);
+        plat::UiNode& b =
+            Theme::MakeButton(choices, std::string("Idioma-") + idioma.id, idioma.nombre, ButtonStyle::Secondary);
         auto& s = b.AddScript<CargarIdioma>();
         s.buttonIdioma = ctx.buttonIdioma;
-        s.nombreFicheroIdioma = id;
+        s.nombreFicheroIdioma = idioma.id;
     }
 
     plat::UiNode& close = Theme::MakeButton(card, "Button-AceptarIdioma", "", ButtonStyle::Primary);
@@ -133,5 +134,9 @@ void BuildPanelIdiomas(SceneContext& ctx) {
 }  // namespace scene
 
 std::vector<std::string> scene::IdiomasOfrecidos() {
-    return {std::begin(kIdiomas), std::end(kIdiomas)};
+    std::vector<std::string> ids;
+    for (const idiomas::Ofrecido& idioma : idiomas::kOfrecidos) {
+        ids.emplace_back(idioma.id);
+    }
+    return ids;
 }

@@ -10,6 +10,9 @@
 # prepared exam history, "#! history FILE" compares the history left behind, as
 # `cantrelo --export-history` writes it, and "#! aside N" expects N histories set
 # aside (renamed *.damaged-*).
+# A line "#! restart" ends the first run: the steps after it run in a second start
+# of the app on the same data directory (line numbers in its messages are those
+# of the whole script).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data ${WORK}/shots)
 file(STRINGS ${SCRIPT} directives REGEX "^#!")
@@ -46,8 +49,25 @@ foreach(line IN LISTS directives)
     file(MAKE_DIRECTORY ${WORK}/data/cantrelo.bin/fotos)
   endif()
 endforeach()
+set(first_script ${SCRIPT})
+set(restart_script "")
+file(READ ${SCRIPT} content)
+string(FIND "${content}" "\n#! restart\n" split)
+if(NOT split EQUAL -1)
+  string(SUBSTRING "${content}" 0 ${split} before)
+  math(EXPR after_start "${split} + 12")
+  string(SUBSTRING "${content}" ${after_start} -1 after)
+  string(REGEX REPLACE "[^\n]" "" newlines "${before}")
+  string(LENGTH "${newlines}" skipped)
+  math(EXPR skipped "${skipped} + 2")
+  string(REPEAT "#\n" ${skipped} padding)
+  set(first_script ${WORK}/first.cnt)
+  set(restart_script ${WORK}/restart.cnt)
+  file(WRITE ${first_script} "${before}\n")
+  file(WRITE ${restart_script} "${padding}${after}")
+endif()
 function(run_once)
-  execute_process(COMMAND ${BIN} --headless --data-dir ${WORK}/data --script ${SCRIPT}
+  execute_process(COMMAND ${BIN} --headless --data-dir ${WORK}/data --script ${first_script}
                           --seed ${seed} --audio-log ${WORK}/audio.log --shots ${WORK}/shots
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message("${out}${err}")
@@ -56,6 +76,10 @@ function(run_once)
   endif()
 endfunction()
 run_once()
+if(restart_script)
+  set(first_script ${restart_script})
+  run_once()
+endif()
 if(twice)
   file(SHA256 ${WORK}/data/cantrelo.bin first)
   run_once()

@@ -1,7 +1,7 @@
 // The real scene started on the shipped assets, as the app starts.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
@@ -184,14 +184,18 @@ TEST(Inicio, EveryLanguageHasATextForEveryLabelAtTheSameIndices) {
     EXPECT_GE(fijos, 6U);
     EXPECT_LE(fijos, static_cast<std::size_t>(texto::kNotificacionPocosIntervalos));
     const plat::TextResources recursos(std::filesystem::path(CANTRELO_ASSETS_DIR) / "text");
-    std::set<std::size_t> cantidades;
-    for (const char* id : {"EN", "ES"}) {
+    const std::unique_ptr<Idioma> ingles = Fichero::Cargar_de_Resources_Fichero_XML_Idioma("EN");
+    ASSERT_TRUE(ingles && ingles->Textos);
+    const std::vector<std::string>& base = *ingles->Textos;
+    for (const idiomas::Ofrecido& ofrecido : idiomas::kOfrecidos) {
+        const std::string id = ofrecido.id;
         const std::unique_ptr<Idioma> idioma = Fichero::Cargar_de_Resources_Fichero_XML_Idioma(id);
         ASSERT_TRUE(idioma && idioma->Textos) << id;
         const auto& textos = *idioma->Textos;
-        cantidades.insert(textos.size());
-        EXPECT_GE(textos.size(), std::max<std::size_t>(141, fijos)) << id;
+        EXPECT_EQ(textos.size(), base.size()) << id;
+        EXPECT_GE(textos.size(), std::max<std::size_t>(texto::kCantidadTextos, fijos)) << id;
         EXPECT_EQ(idioma->IdIdioma, id);
+        EXPECT_EQ(idioma->Descripcion, ofrecido.nombre) << id;
         for (std::size_t i = 0; i < fijos; ++i) {
             EXPECT_FALSE(textos[i].empty()) << id << " has no text for label " << i;
         }
@@ -200,8 +204,52 @@ TEST(Inicio, EveryLanguageHasATextForEveryLabelAtTheSameIndices) {
                 EXPECT_FALSE(textos[static_cast<std::size_t>(i)].empty()) << id << " has no message " << i;
             }
         }
+        // What English shows, every language shows, and a sentence is never left in English.
+        for (std::size_t i = 0; i < std::min(textos.size(), base.size()); ++i) {
+            EXPECT_EQ(textos[i].empty(), base[i].empty()) << id << " text " << i;
+            if (id != "EN" && base[i].size() > 40) {
+                EXPECT_NE(textos[i], base[i]) << id << " text " << i << " is the English one";
+            }
+        }
     }
-    EXPECT_EQ(cantidades.size(), 1U);
+}
+
+// Each added language, chosen on the panel, rewrites the labels in its words,
+// marks its badge alone, and is the language of the next start.
+TEST(Inicio, EachAddedLanguageIsChosenSavedAndRestoredAfterARestart) {
+    struct Caso {
+        const char* id;
+        const char* lema;
+        const char* actual;
+    };
+    for (const Caso& c : {Caso{"FR", "Entraînement de l’oreille aux intervalles", "Français (langue actuelle)"},
+                          Caso{"DE", "Gehörbildung für Intervalle", "Deutsch (aktuelle Sprache)"},
+                          Caso{"PT", "Treino auditivo de intervalos", "Português (idioma atual)"},
+                          Caso{"IT", "Allenamento dell’orecchio sugli intervalli", "Italiano (lingua attuale)"}}) {
+        SCOPED_TRACE(c.id);
+        const auto data = testing_support::FreshDirectory(std::string("idioma-") + c.id);
+        {
+            Arranque a(data);
+            a.app->Tap(a.Nodo("Panel-Inicio/Button-Idioma"));
+            a.app->Tap(a.Nodo(std::string("Panel-Idiomas/Tarjeta/Opciones/Idioma-") + c.id));
+            EXPECT_EQ(a.Texto("Panel-Inicio/Texto-Lema"), c.lema);
+            EXPECT_EQ(a.Texto("Panel-Idiomas/Tarjeta/Texto-IdiomaActual"), c.actual);
+            for (const idiomas::Ofrecido& o : idiomas::kOfrecidos) {
+                EXPECT_EQ(a.Nodo(std::string("Panel-Inicio/Button-Idioma/") + o.id).ActiveSelf(),
+                          std::string(o.id) == c.id)
+                    << o.id;
+            }
+            EXPECT_TRUE(plat::Log::Errors().empty()) << plat::Log::Errors().front();
+        }
+        {
+            Arranque b(data);
+            EXPECT_EQ(AAValores::miIntervalosEntrenamiento->IdiomaId, c.id);
+            EXPECT_EQ(b.Texto("Panel-Inicio/Texto-Lema"), c.lema);
+            EXPECT_TRUE(b.Nodo(std::string("Panel-Inicio/Button-Idioma/") + c.id).ActiveSelf());
+            EXPECT_FALSE(b.Nodo("Panel-Inicio/Button-Idioma/EN").ActiveSelf());
+        }
+        std::filesystem::remove_all(data);
+    }
 }
 
 }  // namespace

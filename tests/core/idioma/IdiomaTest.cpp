@@ -44,14 +44,14 @@ struct Pantalla {
         panel->rect = plat::RectTransform::Stretch();
         panel->SetActive(false);
         int y = 300;
-        for (const char* id : {"EN", "ES", "FR"}) {
+        for (const char* id : {"EN", "ES", "NL"}) {
             plat::UiNode& b = panel->AddChild(std::string("Idioma-") + id);
             b.rect = plat::RectTransform::At(0.5F, 0, 400, 120, 0, static_cast<float>(y += 200));
             b.Add<plat::Image>();
             b.Add<plat::Button>();
             auto& s = b.AddScript<CargarIdioma>();
             s.buttonIdioma = iconos;
-            s.nombreFicheroIdioma = id;  // FR is not shipped
+            s.nombreFicheroIdioma = id;  // NL is not shipped
         }
         plat::UiNode& cerrar = panel->AddChild("Button-AceptarIdioma");
         cerrar.rect = plat::RectTransform::At(0.5F, 1, 400, 120, 0, -200);
@@ -133,14 +133,14 @@ TEST_F(Idiomas, AMissingLanguageChangesNothingAndSavesNothing) {
     const auto before = plat::Files::ReadShared(Fichero::RutaFicheroPersistencia());
     const std::string shown = Texto(2);
     app->Tap(Nodo("Abrir"));
-    app->Tap(Nodo("Panel-Idiomas/Idioma-FR"));
+    app->Tap(Nodo("Panel-Idiomas/Idioma-NL"));
     EXPECT_EQ(AAValores::miIntervalosEntrenamiento->IdiomaId, "EN");
     EXPECT_EQ(AAValores::idiomaActual->IdIdioma, "EN");
     EXPECT_EQ(Texto(2), shown);
     EXPECT_EQ(Iconos(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(plat::Files::ReadShared(Fichero::RutaFicheroPersistencia()), before);
     ASSERT_EQ(plat::Log::Errors().size(), 1U);
-    EXPECT_NE(plat::Log::Errors()[0].find("Idioma-FR"), std::string::npos);
+    EXPECT_NE(plat::Log::Errors()[0].find("Idioma-NL"), std::string::npos);
 }
 
 TEST_F(Idiomas, ARecordNamingAnUnshippedLanguageStartsInTheDefaultOne) {
