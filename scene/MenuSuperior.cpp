@@ -18,7 +18,7 @@ namespace {
 
 // Options of the bar by child index: 0 the back button, 1 the screenshot button.
 constexpr std::int32_t kOpcionCaptura = 1;
-constexpr float kAnchoOpcion = 340;
+constexpr float kAnchoOpcion = 440;  // room for the longest caption, German "Bildschirmfoto"
 
 // Where the screenshot button shows: not while an exam is being heard (there is
 // nothing to keep on that screen yet), everywhere else.

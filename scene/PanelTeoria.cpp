@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,20 +47,35 @@ constexpr float kPentagramaAbajo = 1700;
 constexpr float kBarraArriba = 1720;
 constexpr float kAnchoFlecha = 440;
 
+// A reference's edition in one language.
+struct Edicion {
+    const char* idioma;
+    const char* url;
+};
+
+// The encyclopaedia's own article on intervals in each language it is offered in.
+constexpr Edicion kEdicionesWikipedia[] = {
+    {"ES", "https://es.wikipedia.org/wiki/Intervalo_(m%C3%BAsica)"},
+    {"FR", "https://fr.wikipedia.org/wiki/Intervalle_(musique)"},
+    {"DE", "https://de.wikipedia.org/wiki/Intervall_(Musik)"},
+    {"PT", "https://pt.wikipedia.org/wiki/Intervalo_(m%C3%BAsica)"},
+    {"IT", "https://it.wikipedia.org/wiki/Intervallo_(musica)"},
+};
+
 struct Enlace {
     const char* nombre;
     int etiqueta;
     const char* url;
-    // The Spanish edition, where the reference has one.
-    const char* urlES;
+    // The editions in other languages, where the reference has them.
+    std::span<const Edicion> ediciones;
 };
 
 // Two well-known free references: the encyclopaedia article on intervals, and
 // an interval ear-training exercise of a widely used theory site.
 constexpr Enlace kEnlaces[] = {
     {"Button-Enlace-Intervalos", texto::kEnlaceIntervalos, "https://en.wikipedia.org/wiki/Interval_(music)",
-     "https://es.wikipedia.org/wiki/Intervalo_(m%C3%BAsica)"},
-    {"Button-Enlace-Oido", texto::kEnlaceOido, "https://www.musictheory.net/exercises/ear-interval", nullptr},
+     kEdicionesWikipedia},
+    {"Button-Enlace-Oido", texto::kEnlaceOido, "https://www.musictheory.net/exercises/ear-interval", {}},
 };
 
 float AltoPentagramasMayor() {
@@ -81,7 +97,7 @@ plat::UiNode& BuildEntrada(SceneContext& ctx, plat::UiNode& menu, std::int32_t k
     caption.rect = plat::RectTransform::Stretch(112, 0, Theme::kGap, 0);
     auto& label = caption.Get<plat::TextLabel>();
     label.hAlign = plat::HAlign::Left;
-    // The longest title, Spanish page 9, still fits on one line.
+    // The longest titles, Spanish and French page 9, still fit on one line.
     label.fontSize = 38;
     label.bold = false;
     label.color = Theme::kInk;
@@ -112,8 +128,8 @@ void BuildEnlaces(SceneContext& ctx, plat::UiNode& panel) {
         ctx.Fixed(e.etiqueta, boton.Child(0));
         auto& cargar = boton.AddScript<CargarURL_UI>();
         cargar.url = e.url;
-        if (e.urlES != nullptr) {
-            cargar.urlPorIdioma.emplace_back("ES", e.urlES);
+        for (const Edicion& edicion : e.ediciones) {
+            cargar.urlPorIdioma.emplace_back(edicion.idioma, edicion.url);
         }
     }
 }

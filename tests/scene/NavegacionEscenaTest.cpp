@@ -2,6 +2,10 @@
 // rules, the links, the notification, and the page read last across a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "core/AAValores.h"
 #include "core/Textos.h"
 #include "platform/headless/ScriptRunner.h"
@@ -128,6 +132,15 @@ TEST_F(EscenaNavegacion, TheLinksOpenSecureAddressesInTheLanguageInUse) {
     AAValores::miIntervalosEntrenamiento->IdiomaId = "ES";
     EXPECT_EQ(Nodo("*/Button-Enlace-Intervalos").GetScript<CargarURL_UI>().DevolverURL(),
               "https://es.wikipedia.org/wiki/Intervalo_(m%C3%BAsica)");
+    // Every language offered reads the encyclopaedia in its own edition.
+    for (const idiomas::Ofrecido& ofrecido : idiomas::kOfrecidos) {
+        AAValores::miIntervalosEntrenamiento->IdiomaId = ofrecido.id;
+        std::string edicion = std::string("https://") + ofrecido.id + ".wikipedia.org/wiki/";
+        std::transform(edicion.begin(), edicion.end(), edicion.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        EXPECT_EQ(Nodo("*/Button-Enlace-Intervalos").GetScript<CargarURL_UI>().DevolverURL().rfind(edicion, 0), 0U)
+            << ofrecido.id;
+    }
 }
 
 TEST_F(EscenaNavegacion, ARaisedNoticeShowsItsTextOverEverythingForThreeAndAQuarterSeconds) {
