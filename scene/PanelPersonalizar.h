@@ -27,7 +27,8 @@ struct Columna {
 inline constexpr Columna kColumnasCelda[] = {{"Texto-Ascendente", texto::kColumnaAscendente, "\u2191"},
                                              {"Texto-Descendente", texto::kColumnaDescendente, "\u2193"},
                                              {"Texto-Armonico", texto::kColumnaArmonica, "\u2261"}};
-// Column captions are small enough that the longest word fits over its column.
-inline constexpr float kCaptionColumna = 30;
+// Column captions are small enough that the longest word, Portuguese and Spanish
+// "Descendente", fits over its column with a gap to the next one.
+inline constexpr float kCaptionColumna = 27;
 
 }  // namespace scene
