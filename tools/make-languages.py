@@ -857,7 +857,7 @@ MESSAGES = {
     160: T(
         "Exams per day, last two weeks",
         "Exámenes por día, dos semanas",
-        "Tests par jour, deux dernières semaines",
+        "Tests par jour, deux semaines",
         "Tests pro Tag, letzte zwei Wochen",
         "Testes por dia, últimas duas semanas",
         "Test al giorno, ultime due settimane",
