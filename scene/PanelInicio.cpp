@@ -1,6 +1,5 @@
 #include "scene/PanelInicio.h"
 
-
 #include "core/Textos.h"
 #include "core/idioma/AceptarIdioma_UI.h"
 #include "core/idioma/ActivarMenuIdioma_UI.h"
