@@ -52,22 +52,22 @@ std::vector<float> Difference(const std::vector<float>& x) {
 
 // The first kTemplate samples of a note file, as mono.
 std::vector<float> Attack(const std::filesystem::path& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec formato{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;
     std::vector<float> out;
-    if (SDL_LoadWAV(path.string().c_str(), &spec, &data, &bytes) == nullptr || spec.format != AUDIO_S16LSB) {
+    if (SDL_LoadWAV(path.string().c_str(), &formato, &data, &bytes) == nullptr || formato.format != AUDIO_S16LSB) {
         std::fprintf(stderr, "OnsetCheck: cannot read %s\n", path.string().c_str());
         std::exit(1);
     }
     const auto* s = reinterpret_cast<const std::int16_t*>(data);
-    const std::size_t frames = bytes / 2 / spec.channels;
+    const std::size_t frames = bytes / 2 / formato.channels;
     for (std::size_t f = 0; f < std::min(frames, kTemplate); ++f) {
         float sum = 0;
-        for (int c = 0; c < spec.channels; ++c) {
-            sum += static_cast<float>(s[f * spec.channels + static_cast<std::size_t>(c)]);
+        for (int c = 0; c < formato.channels; ++c) {
+            sum += static_cast<float>(s[f * formato.channels + static_cast<std::size_t>(c)]);
         }
-        out.push_back(sum / static_cast<float>(spec.channels));
+        out.push_back(sum / static_cast<float>(formato.channels));
     }
     SDL_FreeWAV(data);
     return out;

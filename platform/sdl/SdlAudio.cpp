@@ -152,16 +152,16 @@ void SdlAudio::LoadAll() {
 }
 
 std::unique_ptr<VoiceMixer::Clip> SdlAudio::Load(const std::filesystem::path& path) const {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec formato{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(path.string().c_str(), &spec, &data, &bytes) == nullptr) {
+    if (SDL_LoadWAV(path.string().c_str(), &formato, &data, &bytes) == nullptr) {
         Log::Error("cannot load note sample " + path.string() + ": " + SDL_GetError());
         return nullptr;
     }
     // Kept as mono 16-bit at the stream's rate, whatever the file holds.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, formato.format, formato.channels, formato.freq, AUDIO_S16SYS, 1, kRate) < 0) {
         Log::Error("cannot convert note sample " + path.string() + ": " + SDL_GetError());
         SDL_FreeWAV(data);
         return nullptr;

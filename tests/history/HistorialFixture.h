@@ -1,15 +1,36 @@
 #pragma once
 
 // Small hand-made exams for the history tests: interval i is labelled "I<i>".
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/AAValores.h"
+#include "core/AvisoUsuario.h"
 #include "history/ExamenRegistrado.h"
 #include "history/FechaLocal.h"
 
 namespace historial_prueba {
+
+// Told to the user: shown now, or waiting for the banner (these tests have no screen).
+inline bool Avisado(int texto) {
+    const auto& pendientes = AvisoUsuario::Pendientes();
+    return std::find(pendientes.begin(), pendientes.end(), texto) != pendientes.end() ||
+           (AAValores::mostrarNotificacion && AAValores::idNotificacion == texto);
+}
+
+// Switches on exactly these intervals, in the record and in the list exams draw from.
+inline void Activar(const std::vector<std::int32_t>& indices) {
+    for (IntervaloResultado& r : AAValores::miIntervalosEntrenamiento->IntervalosResultados) {
+        r.Activo = false;
+    }
+    for (const std::int32_t i : indices) {
+        AAValores::miIntervalosEntrenamiento->IntervalosResultados[i].Activo = true;
+    }
+    AAValores::indicesIntervalosActivos = indices;
+}
 
 inline historial::IntervaloRegistrado I(std::int32_t indice) {
     if (indice < 0) {

@@ -18,23 +18,8 @@
 namespace historial {
 namespace {
 
-// Told to the user: shown now, or waiting for the banner (these tests have no screen).
-bool Avisado(int texto) {
-    const auto& pendientes = AvisoUsuario::Pendientes();
-    return std::find(pendientes.begin(), pendientes.end(), texto) != pendientes.end() ||
-           (AAValores::mostrarNotificacion && AAValores::idNotificacion == texto);
-}
-
-// Switches on exactly these intervals, in the record and in the list exams draw from.
-void Activar(const std::vector<std::int32_t>& indices) {
-    for (IntervaloResultado& r : AAValores::miIntervalosEntrenamiento->IntervalosResultados) {
-        r.Activo = false;
-    }
-    for (const std::int32_t i : indices) {
-        AAValores::miIntervalosEntrenamiento->IntervalosResultados[i].Activo = true;
-    }
-    AAValores::indicesIntervalosActivos = indices;
-}
+using historial_prueba::Activar;
+using historial_prueba::Avisado;
 
 using historial_prueba::Dia;
 using historial_prueba::Examen;

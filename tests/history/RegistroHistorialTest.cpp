@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "HistorialFixture.h"
 #include "core/AvisoUsuario.h"
 #include "core/Textos.h"
 #include "exam/ExamenFixture.h"
@@ -18,23 +19,8 @@
 namespace historial {
 namespace {
 
-// Told to the user: shown now, or waiting for the banner (these tests have no screen).
-bool Avisado(int texto) {
-    const auto& pendientes = AvisoUsuario::Pendientes();
-    return std::find(pendientes.begin(), pendientes.end(), texto) != pendientes.end() ||
-           (AAValores::mostrarNotificacion && AAValores::idNotificacion == texto);
-}
-
-// Switches on exactly these intervals, in the record and in the list exams draw from.
-void Activar(const std::vector<std::int32_t>& indices) {
-    for (IntervaloResultado& r : AAValores::miIntervalosEntrenamiento->IntervalosResultados) {
-        r.Activo = false;
-    }
-    for (const std::int32_t i : indices) {
-        AAValores::miIntervalosEntrenamiento->IntervalosResultados[i].Activo = true;
-    }
-    AAValores::indicesIntervalosActivos = indices;
-}
+using historial_prueba::Activar;
+using historial_prueba::Avisado;
 
 constexpr std::int64_t kSegundo = 10'000'000;
 constexpr std::int64_t kAhora = 639'000'000'000'000'000;
