@@ -6,7 +6,7 @@
 namespace scene {
 namespace {
 constexpr float kAncho = plat::kReferenceWidth - 2 * Theme::kMargin;
-constexpr float kAlto = 170;
+constexpr float kAlto = 210;
 // Above the bottom buttons of the panels, where the eye is after a tap there.
 constexpr float kDesdeAbajo = 330;
 }  // namespace

@@ -13,6 +13,7 @@
 #include "custom/SliderVecesRepetir_UI.h"
 #include "exam/GestionarRutinasPanelPersonalizar.h"
 #include "exam/ReproducirIntervalo_UI.h"
+#include "scene/PracticarFallos.h"
 #include "scene/Theme.h"
 #include "screens/MostrarOcultarPanel.h"
 #include "screens/ValoresPanel.h"
@@ -32,7 +33,9 @@ constexpr plat::Vec2 kEspacio{81, Theme::kGapDense};
 constexpr float kAnchoCaption = kCelda.x + kEspacio.x;
 
 constexpr float kVistaArriba = 306;
-constexpr float kCabeceraArriba = 396;
+// The practise button's row, under the view toggle's, then the column captions.
+constexpr float kPracticarArriba = kVistaArriba + Theme::kSwitchHeight + Theme::kGap;
+constexpr float kCabeceraArriba = kPracticarArriba + Theme::kButtonHeight + Theme::kTight;
 constexpr float kGridArriba = kCabeceraArriba + kCelda.y + Theme::kTight;
 // Two labelled sliders, each a finger high, and the save button.
 constexpr float kEtiquetaAlto = 50;
@@ -209,7 +212,8 @@ void BuildOpciones(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& rutinas
     s.sliderTiempo = &tiempo;
 
     plat::UiNode& guardar = Theme::MakeButton(opciones, "Button-Guardar", "", ButtonStyle::Primary);
-    guardar.rect = plat::RectTransform::At(0.5F, 1, 760, Theme::kButtonHeight, 0, -Theme::kButtonHeight / 2);
+    guardar.rect =
+        plat::RectTransform::At(0.5F, 1, Theme::kWideButtonWidth, Theme::kButtonHeight, 0, -Theme::kButtonHeight / 2);
     ctx.Fixed(texto::kGuardarOpciones, guardar.Child(0));
     auto& salvar = guardar.AddScript<SalvarConfiguracionEntrenamiento>();
     salvar.vecesRepetir = &repeticiones.Get<plat::Slider>();
@@ -243,6 +247,7 @@ void BuildPanelPersonalizar(SceneContext& ctx) {
     BuildCabecera(ctx, panel);
     plat::UiNode& grid = BuildGrid(ctx, panel, plantillas);
     BuildVista(ctx, panel, grid);
+    BuildPracticarFallos(panel, grid, kPracticarArriba);
     BuildOpciones(ctx, panel, rutinas);
 
     // The home panel's way into training.

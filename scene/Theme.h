@@ -83,6 +83,8 @@ public:
     static constexpr float kGapDense = 24;
     static constexpr float kButtonHeight = kTarget;
     static constexpr float kButtonWidth = 640;
+    // A panel's closing actions, wide enough for their longest captions.
+    static constexpr float kWideButtonWidth = 760;
     static constexpr float kCellSize = 150;
     static constexpr float kToggleSize = 84;
     static constexpr float kSwitchHeight = 72;

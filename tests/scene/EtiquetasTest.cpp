@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Textos.h"
 #include "exam/ClonarButtonIntervalo_UI.h"
 #include "exam/ClonarButton_UI.h"
 #include "platform/Layout.h"
@@ -19,6 +21,7 @@
 #include "scene/Scene.h"
 #include "scene/Theme.h"
 #include "support/AppPrueba.h"
+#include "support/MedidaTexto.h"
 #include "support/RutaExamen.h"
 #include "support/TestApp.h"
 
@@ -197,6 +200,42 @@ TEST_F(Etiquetas, CaptionsAndHelpLinesStayOnOneLineInEveryLanguage) {
         Nodo("*/Panel-Escuchar").SetActive(false);
         Nodo("*/Panel-Inicio").SetActive(true);
         app->Frames(1);
+    }
+}
+
+// Every notice the banner can raise, wrapped as the renderer wraps it, inside the
+// banner in every language and at every window size.
+TEST_F(Etiquetas, EveryNoticeFitsTheBannerInEveryLanguage) {
+    constexpr std::int32_t kAvisos[] = {texto::kNotificacionPocosIntervalos,
+                                        texto::kAvisoRegistroApartado,
+                                        texto::kAvisoRegistroIntacto,
+                                        texto::kAvisoSinEspacio,
+                                        texto::kAvisoSinPermiso,
+                                        texto::kAvisoNoGuardado,
+                                        texto::kAvisoSinSonido,
+                                        texto::kHistorialApartado,
+                                        texto::kHistorialSinGuardar,
+                                        texto::kHistorialPocosDatos,
+                                        texto::kPracticarHecho};
+    const plat::UiNode& mensaje = Nodo("*/Notificacion/Fondo/Texto");
+    const auto& label = mensaje.Get<plat::TextLabel>();
+    ASSERT_TRUE(label.wrap);
+    for (const std::string& idioma : Idiomas()) {
+        app->Tap(Nodo("*/Button-Idioma"));
+        app->Tap(Nodo("*/Idioma-" + idioma));
+        app->Tap(Nodo("*/Button-AceptarIdioma"));
+        app->App().LayoutNow();
+        const plat::Rect r = mensaje.ComputeRect();
+        for (const std::int32_t id : kAvisos) {
+            const std::string texto = AAValores::miHerramienta->DevolverTextoI(id);
+            ASSERT_FALSE(texto.empty()) << idioma << " " << id;
+            for (const int alto : kAltos) {
+                const auto box = plat::sdl::Letterbox::Fit(alto * 9 / 16, alto);
+                const int h = testing_support::AltoDeTexto(fonts, texto, std::max(1, box.Length(label.fontSize)),
+                                                           box.Length(r.w), label.bold);
+                EXPECT_LE(h, box.Length(r.h)) << idioma << " \"" << texto << "\" at " << alto;
+            }
+        }
     }
 }
 

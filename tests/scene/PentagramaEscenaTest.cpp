@@ -19,6 +19,7 @@
 #include "scene/Pentagrama.h"
 #include "scene/Scene.h"
 #include "scene/Theme.h"
+#include "support/MedidaTexto.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -301,18 +302,6 @@ TEST_F(Ejemplos, EachPagesStavesFitItsStaffArea) {
     EXPECT_EQ(raiz->FindAny("Teoria-12")->FindChild("Pentagrama")->ChildCount(), 0U);
 }
 
-// Height of `text` as the renderer wraps it at `ancho` and `fontSize`.
-int AltoDeTexto(plat::sdl::FontCache& fuentes, const std::string& text, float fontSize, float ancho) {
-    TTF_Font* fuente = fuentes.Get(static_cast<int>(fontSize), false);
-    EXPECT_NE(fuente, nullptr);
-    SDL_Surface* superficie =
-        TTF_RenderUTF8_Blended_Wrapped(fuente, text.c_str(), SDL_Color{0, 0, 0, 255}, static_cast<Uint32>(ancho));
-    EXPECT_NE(superficie, nullptr);
-    const int alto = superficie->h;
-    SDL_FreeSurface(superficie);
-    return alto;
-}
-
 int AnchoDeLinea(plat::sdl::FontCache& fuentes, const std::string& text, float fontSize) {
     int w = 0;
     int h = 0;
@@ -321,13 +310,14 @@ int AnchoDeLinea(plat::sdl::FontCache& fuentes, const std::string& text, float f
 }
 
 // In every shipped language each page's text, measured with the renderer's font,
-// ends a line or more above its staves (room for a longer language), and every
-// caption fits its staff's width on one line.
+// ends above its staves, in the languages the pages are written in a line or more
+// above (room for a longer translation), and every caption fits its staff's width
+// on one line.
 TEST_F(Ejemplos, TextsAndCaptionsFitTheirRoomInEveryLanguage) {
     plat::sdl::FontCache fuentes;
     plat::HeadlessServices services(std::filesystem::path(CANTRELO_ASSETS_DIR) / "text", testing::TempDir());
     plat::InstallServices(&services);
-    for (const char* idioma : {"EN", "ES"}) {
+    for (const char* idioma : {"EN", "ES", "FR", "DE", "PT", "IT"}) {
         SCOPED_TRACE(idioma);
         AAValores::Reset();
         AAValores::miHerramienta = std::make_unique<AAUtil>();
@@ -341,8 +331,13 @@ TEST_F(Ejemplos, TextsAndCaptionsFitTheirRoomInEveryLanguage) {
             const std::string texto =
                 AAValores::miHerramienta->DevolverTextoI(texto::kTextosTeoria[static_cast<std::size_t>(pagina - 1)]);
             ASSERT_FALSE(texto.empty());
-            const int linea = TTF_FontLineSkip(fuentes.Get(static_cast<int>(label.fontSize), false));
-            EXPECT_LE(AltoDeTexto(fuentes, texto, label.fontSize, r.w) + linea, r.h) << "page " << pagina;
+            const bool original = std::string(idioma) == "EN" || std::string(idioma) == "ES";
+            const int reserva = original ? TTF_FontLineSkip(fuentes.Get(static_cast<int>(label.fontSize), false)) : 0;
+            EXPECT_LE(
+                testing_support::AltoDeTexto(fuentes, texto, static_cast<int>(label.fontSize), static_cast<int>(r.w)) +
+                    reserva,
+                r.h)
+                << "page " << pagina;
             const plat::UiNode& area = *panel.FindChild("Pentagrama");
             for (std::size_t i = 0; i < area.ChildCount(); ++i) {
                 const plat::UiNode& pie = area.Child(i);
