@@ -8,6 +8,8 @@
 #include "core/Textos.h"
 #include "history/EstadisticasHistorial.h"
 #include "history/RegistroHistorial.h"
+#include "platform/Layout.h"
+#include "platform/LayoutGroups.h"
 #include "platform/UiNode.h"
 
 namespace historial {
@@ -17,6 +19,24 @@ constexpr std::size_t kPrimeraCelda = 7;
 constexpr std::size_t kUltimaFila = 90;
 constexpr std::size_t kHijosPorFila = 5;
 constexpr std::size_t kCeldasPorFila = 3;
+
+// The grid scrolls: a first switched-on row out of sight goes to the top of the
+// view, so the student sees what was chosen without looking for it.
+void MostrarArriba(const plat::UiNode& grid, const plat::UiNode& celda) {
+    plat::UiNode* vista = grid.Parent();
+    auto* scroll = vista != nullptr ? vista->Find<plat::ScrollView>() : nullptr;
+    if (scroll == nullptr) {
+        return;
+    }
+    const plat::Rect& marco = vista->WorldRect();
+    const plat::Rect& r = celda.WorldRect();
+    if (r.y >= marco.y && r.y + r.h <= marco.y + marco.h) {
+        return;
+    }
+    const auto* layout = grid.Find<plat::GridLayout>();
+    const float hueco = layout != nullptr ? layout->spacing.y : 0;
+    scroll->ScrollBy(r.y - hueco - marco.y, plat::Layout::ContentHeight(*vista), marco.h);
+}
 }  // namespace
 
 void PracticarFallos_UI::Start() {
@@ -38,13 +58,20 @@ void PracticarFallos_UI::PracticarFallos() {
         return;
     }
     plat::UiNode& grid = acceso::Campo(padre, "padre");
+    const plat::UiNode* primera = nullptr;
     for (std::size_t fila = 0; fila <= kUltimaFila; fila += kHijosPorFila) {
         for (std::size_t c = 0; c < kCeldasPorFila; ++c) {
             plat::UiNode& celda = grid.Child(fila + kPrimeraCelda + c);
             const std::int32_t indice = std::stoi(celda.Name());
             const bool activar = std::find(debiles.begin(), debiles.end(), indice) != debiles.end();
             celda.Child(0).Get<plat::Toggle>().SetIsOn(activar);
+            if (activar && primera == nullptr) {
+                primera = &celda;
+            }
         }
+    }
+    if (primera != nullptr) {
+        MostrarArriba(grid, *primera);
     }
     RegistroHistorial::AvisarUsuario(texto::kPracticarHecho);
 }

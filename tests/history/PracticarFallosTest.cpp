@@ -12,6 +12,8 @@
 #include "history/HistorialExamenes.h"
 #include "history/PracticarFallos_UI.h"
 #include "history/RegistroHistorial.h"
+#include "platform/Layout.h"
+#include "platform/LayoutGroups.h"
 #include "support/StubServices.h"
 #include "support/TestApp.h"
 
@@ -26,7 +28,8 @@ using historial_prueba::Examen;
 
 // A grid laid out as the custom panel's: 20 rows of 5 children, the interval cells
 // at columns 2 to 4 of rows 1 to 19, each named by its interval and holding a toggle
-// whose listener writes the record, as the cell toggles do.
+// whose listener writes the record, as the cell toggles do; it scrolls in a view
+// two rows high.
 class PracticarFallosTest : public examen_prueba::EstadoLimpio {
 protected:
     void SetUp() override {
@@ -34,7 +37,17 @@ protected:
         servicios_.dataDir = testing_support::FreshDirectory("practicar");
         plat::InstallServices(&servicios_);
         RegistroHistorial::Reset();
-        grid_ = std::make_unique<plat::UiNode>("Grid-Intervalos");
+        raiz_ = std::make_unique<plat::UiNode>("Panel");
+        vista_ = &raiz_->AddChild("Scroll-Intervalos");
+        vista_->rect = plat::RectTransform::TopBand(kArriba, 2 * kFila);
+        vista_->Add<plat::ScrollView>();
+        grid_ = &vista_->AddChild("Grid-Intervalos");
+        grid_->rect = plat::RectTransform::TopBand(0, 0);
+        auto& layout = grid_->Add<plat::GridLayout>();
+        layout.columns = 5;
+        layout.cellSize = {kCelda, kCelda};
+        layout.spacing = {0, kFila - kCelda};
+        layout.fitHeight = true;
         const auto intervalos =
             static_cast<std::size_t>(AAValores::miIntervalosEntrenamiento->IntervalosResultados.Count());
         std::size_t siguiente = 0;
@@ -58,8 +71,12 @@ protected:
         }
         boton_ = &grid_->AddChild("Button-PracticarFallos");
         boton_->Add<plat::Button>();
-        boton_->AddScript<PracticarFallos_UI>().padre = grid_.get();
+        boton_->AddScript<PracticarFallos_UI>().padre = grid_;
+        Maquetar();
     }
+    void Maquetar() { plat::Layout::Apply(*raiz_, plat::Rect{0, 0, 500, 1000}); }
+    // Top of row `fila` on the screen.
+    [[nodiscard]] float ArribaDeFila(std::size_t fila) const { return grid_->Child(5 * fila).WorldRect().y; }
     void TearDown() override {
         RegistroHistorial::Reset();
         plat::InstallServices(nullptr);
@@ -86,7 +103,12 @@ protected:
     void Pulsar() { boton_->GetScript<PracticarFallos_UI>().PracticarFallos(); }
 
     testing_support::StubServices servicios_;
-    std::unique_ptr<plat::UiNode> grid_;
+    static constexpr float kArriba = 200;
+    static constexpr float kCelda = 100;
+    static constexpr float kFila = 110;
+    std::unique_ptr<plat::UiNode> raiz_;
+    plat::UiNode* vista_ = nullptr;
+    plat::UiNode* grid_ = nullptr;
     plat::UiNode* boton_ = nullptr;
     std::vector<std::int32_t> cambios_;
 };
@@ -122,6 +144,20 @@ TEST_F(PracticarFallosTest, IntervalsTheCatalogueNoLongerHasAreLeftOut) {
     Historial({Examen(Dia(0), {{40, 2}, {40, 3}, {2, 3}, {3, 3}})});
     Pulsar();
     EXPECT_EQ(Activos(), (std::vector<std::int32_t>{2, 3}));
+}
+
+TEST_F(PracticarFallosTest, AChosenRowOutOfSightScrollsToTheTopAndOneInSightStays) {
+    // Intervals 3 and 4 sit in row 2, below the two rows in view.
+    Historial({Examen(Dia(0), {{3, 0}, {4, 0}, {0, 0}})});
+    Pulsar();
+    Maquetar();
+    EXPECT_FLOAT_EQ(ArribaDeFila(2), kArriba + kFila - kCelda);
+    // Intervals 0 and 1 in row 1 are in sight: the view stays where it is.
+    vista_->Get<plat::ScrollView>().offset = 0;
+    Historial({Examen(Dia(1), {{0, 1}, {0, 2}, {1, 2}})});
+    Pulsar();
+    Maquetar();
+    EXPECT_FLOAT_EQ(vista_->Get<plat::ScrollView>().offset, 0);
 }
 
 }  // namespace
