@@ -25,9 +25,14 @@ if(CANTRELO_TIDY)
 endif()
 
 # Applies the project's settings to one of its own targets (not to third-party code).
+# cantrelo_defaults(TARGET [CHECKING]): CHECKING marks a test or benchmark program.
+# Those get the warnings but clang-tidy only with CANTRELO_TIDY_TESTS: tidy doubles
+# the cost of each file, and on two cores the whole tree would take ./test past
+# its time budget for findings that matter in the shipped code.
 function(cantrelo_defaults target)
+  cmake_parse_arguments(arg "CHECKING" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${CANTRELO_WARNINGS})
-  if(CANTRELO_TIDY_COMMAND)
+  if(CANTRELO_TIDY_COMMAND AND (NOT arg_CHECKING OR CANTRELO_TIDY_TESTS))
     set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND}")
   endif()
 endfunction()
