@@ -30,7 +30,7 @@
 namespace {
 
 struct Options {
-    std::optional<std::string> dataDir;
+    std::optional<std::filesystem::path> dataDir;
     bool headless = false;
     std::optional<std::string> script;
     std::optional<std::uint32_t> seed;
@@ -161,19 +161,23 @@ std::optional<std::filesystem::path> InstalledShare() {
     }
     return share;
 }
+// Looked up once: it reads /proc/self/exe.
+const std::optional<std::filesystem::path>& Share() {
+    static const std::optional<std::filesystem::path> share = InstalledShare();
+    return share;
+}
 std::filesystem::path AssetsDir() {
-    static const std::filesystem::path dir = InstalledShare().value_or(CANTRELO_ASSETS_DIR);
-    return dir;
+    return Share().value_or(CANTRELO_ASSETS_DIR);
 }
 std::filesystem::path TextDir() {
     return AssetsDir() / "text";
 }
 std::filesystem::path ImagesDir() {
-    const std::optional<std::filesystem::path> share = InstalledShare();
+    const std::optional<std::filesystem::path>& share = Share();
     return share ? *share / "images" : std::filesystem::path(CANTRELO_IMAGES_DIR);
 }
 std::filesystem::path NotesDir() {
-    const std::optional<std::filesystem::path> share = InstalledShare();
+    const std::optional<std::filesystem::path>& share = Share();
     return share ? *share / "notes" : std::filesystem::path(CANTRELO_NOTES_DIR);
 }
 
@@ -244,7 +248,7 @@ std::unique_ptr<plat::AudioLog> AudioLogFor(const Options& o) {
 
 int RunHeadless(const Options& o) {
     const std::filesystem::path dataDir =
-        o.dataDir ? std::filesystem::path(*o.dataDir) : std::filesystem::temp_directory_path() / "cantrelo-headless";
+        o.dataDir ? *o.dataDir : std::filesystem::temp_directory_path() / "cantrelo-headless";
     plat::HeadlessServices services(TextDir(), dataDir);
     if (o.shots) {
         std::filesystem::create_directories(*o.shots);
@@ -285,11 +289,7 @@ int RunHeadless(const Options& o) {
 }
 
 int RunWindowed(const Options& o) {
-    std::optional<std::filesystem::path> dataDir;
-    if (o.dataDir) {
-        dataDir = *o.dataDir;
-    }
-    plat::sdl::SdlServices services(TextDir(), dataDir);
+    plat::sdl::SdlServices services(TextDir(), o.dataDir);
     // The sound device and the samples come after the first frame, on a thread of
     // their own: a missing device or a cold disk never holds up the window.
     plat::sdl::SdlAudio audio(NotesDir(), plat::sdl::SdlAudio::kDefaultChunk, plat::sdl::SdlAudio::Opening::Later);
@@ -320,11 +320,7 @@ int RunWindowed(const Options& o) {
 // The history of the data directory as CSV: no window, no scene.
 int ExportHistory(const Options& o) {
     try {
-        std::optional<std::filesystem::path> dataDir;
-        if (o.dataDir) {
-            dataDir = *o.dataDir;
-        }
-        plat::sdl::SdlServices services(TextDir(), dataDir);
+        plat::sdl::SdlServices services(TextDir(), o.dataDir);
         historial::CsvHistorial::Exportar(services.DataDirectory(), *o.exportHistory);
     } catch (const std::exception& e) {
         std::cerr << "cannot export the exam history: " << e.what() << '\n';

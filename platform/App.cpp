@@ -86,10 +86,9 @@ double App::NextWake() const {
     std::vector<ScriptRef> scripts;
     CollectActive(*root_, scripts);
     double wake = std::numeric_limits<double>::infinity();
+    // A script with no routine running wakes at infinity.
     for (const ScriptRef& ref : scripts) {
-        if (StillActive(ref) && ref.script->RunningRoutines() > 0) {
-            wake = std::min(wake, ref.script->NextWake());
-        }
+        wake = std::min(wake, ref.script->NextWake());
     }
     return wake - Time::Lead();
 }

@@ -18,6 +18,11 @@ namespace {
     throw FileError(what + " " + path.string() + ": " + std::strerror(code), code);
 }
 
+// Where path's file and its temporaries live.
+std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
 // The prefix of every temporary file of path: "cantrelo.bin.tmp-" and six random characters.
 std::string TemporaryPrefix(const std::filesystem::path& path) {
     return path.filename().string() + ".tmp-";
@@ -93,7 +98,7 @@ void Files::WriteReplacing(const std::filesystem::path& path, const std::vector<
     }
     temp.renamed = true;
     // The new name itself must reach the disk too, or a power cut could bring the old file back.
-    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path dir = DirectoryOf(path);
     const Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (d.fd >= 0) {
         ::fsync(d.fd);
@@ -101,7 +106,7 @@ void Files::WriteReplacing(const std::filesystem::path& path, const std::vector<
 }
 
 void Files::RemoveStrayTemporaries(const std::filesystem::path& path) {
-    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path dir = DirectoryOf(path);
     const std::string prefix = TemporaryPrefix(path);
     // The fixed name earlier versions wrote through.
     const std::string old = path.filename().string() + ".tmp";

@@ -33,7 +33,7 @@ private:
 SdlAudio::SdlAudio(std::filesystem::path notesDir, int chunkSize, Opening when)
     : notesDir_(std::move(notesDir)), chunkSize_(chunkSize) {
     if (when == Opening::Now) {
-        Open();
+        OpenDevice();
     }
 }
 
@@ -47,22 +47,25 @@ SdlAudio::~SdlAudio() {
     }
 }
 
-bool SdlAudio::Open() {
-    WaitReady();
-    return OpenDevice();
+bool SdlAudio::StartSubsystem() {
+    if (subsystem_) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Error(std::string("no sound device: ") + SDL_GetError());
+        missing_ = true;
+        return false;
+    }
+    subsystem_ = true;
+    return true;
 }
 
 bool SdlAudio::OpenDevice() {
     if (device_ != 0) {
         return true;
     }
-    if (!subsystem_) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Error(std::string("no sound device: ") + SDL_GetError());
-            missing_ = true;
-            return false;
-        }
-        subsystem_ = true;
+    if (!StartSubsystem()) {
+        return false;
     }
     SDL_AudioSpec want{};
     want.freq = kRate;
@@ -90,13 +93,8 @@ void SdlAudio::OpenInBackground() {
     }
     // The subsystem is started here, on the thread that owns SDL; only the slow
     // part (the device and the files) goes to the other thread.
-    if (!subsystem_) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Error(std::string("no sound device: ") + SDL_GetError());
-            missing_ = true;
-            return;
-        }
-        subsystem_ = true;
+    if (!StartSubsystem()) {
+        return;
     }
     opening_ = std::thread([this] {
         if (OpenDevice()) {

@@ -34,14 +34,12 @@ public:
     static constexpr int kRate = kSampleRate;
     enum class Opening { Now, Later };
 
-    // With Opening::Later nothing is opened until Open() or OpenInBackground().
+    // With Opening::Later nothing is opened until OpenInBackground().
     explicit SdlAudio(std::filesystem::path notesDir, int chunkSize = kDefaultChunk, Opening when = Opening::Now);
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
-    // Opens the device; false when there is none.
-    bool Open();
     // Opens the device and loads every sample on a thread of its own, so that a
     // missing or slow device never holds up the window. Any later call waits for it.
     void OpenInBackground();
@@ -74,6 +72,8 @@ public:
 private:
     static void Callback(void* self, Uint8* stream, int len);
     void WaitReady() const;
+    // Starts SDL's audio subsystem once; false (and the device counted missing) when it cannot.
+    bool StartSubsystem();
     bool OpenDevice();
     void LoadAll();
     const VoiceMixer::Clip* Clip(const std::string& clip);

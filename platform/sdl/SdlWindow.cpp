@@ -141,7 +141,9 @@ public:
         while (!services_.QuitRequested() && !Done()) {
             SDL_Event e;
             bool work = false;
-            const double until = std::min(NextFrameAt(app_), settleAt_);
+            // Input that could change what is due sets work, so this stays true after the wait.
+            const double next = NextFrameAt(app_);
+            const double until = std::min(next, settleAt_);
             if (SDL_WaitEventTimeout(&e, SleepMs(until, AppClock::Seconds())) != 0) {
                 work = Handle(e);
                 // Everything already queued goes into the same frame.
@@ -153,7 +155,7 @@ public:
                 break;
             }
             const double now = AppClock::Seconds();
-            if (work || NextFrameAt(app_) <= now) {
+            if (work || next <= now) {
                 Frame();
             } else if (settleAt_ <= now) {
                 Frame();

@@ -9,6 +9,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/Errors.h"
+#include "platform/Files.h"
+
 namespace plat::sdl {
 namespace {
 
@@ -96,22 +99,12 @@ std::optional<WindowBox> WindowPlacement::Load(const std::filesystem::path& file
 }
 
 bool WindowPlacement::Save(const std::filesystem::path& file, const WindowBox& box) {
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << Format(box);
-        if (!out.flush()) {
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
+    try {
+        Files::WriteReplacing(file, Format(box));
+        return true;
+    } catch (const FileError&) {
         return false;
     }
-    return true;
 }
 
 std::vector<WindowBox> WindowPlacement::UsableAreas() {
