@@ -18,13 +18,18 @@ struct Lista {
     const char* que;
 };
 
+template <class T>
+std::optional<std::size_t> Cantidad(const std::optional<std::vector<T>>& lista) {
+    return lista ? std::optional<std::size_t>(lista->size()) : std::nullopt;
+}
+
 // The list the app relies on is there, with at least as many items as it indexes.
-void ComprobarLista(const std::string& recurso, const Lista& lista) {
-    const XmlDocumento documento(recurso, plat::Svc().LoadTextResource(recurso));
-    const XmlLector raiz = documento.Raiz(lista.raiz);
-    const std::optional<std::size_t> cantidad = raiz.Cantidad(lista.nombre, lista.item);
+// The file is read again only to say where a short list stands.
+void ComprobarLista(const std::string& recurso, const Lista& lista, std::optional<std::size_t> cantidad) {
     if (!cantidad || *cantidad < lista.minimo) {
-        raiz.FallarEn(lista.nombre, std::string(lista.que) + ": " + (cantidad ? std::to_string(*cantidad) : "none") +
+        const XmlDocumento documento(recurso, plat::Svc().LoadTextResource(recurso));
+        documento.Raiz(lista.raiz)
+            .FallarEn(lista.nombre, std::string(lista.que) + ": " + (cantidad ? std::to_string(*cantidad) : "none") +
                                         ", at least " + std::to_string(lista.minimo) + " needed");
     }
 }
@@ -41,17 +46,17 @@ std::optional<FalloInstalacion> ComprobacionInstalacion::Comprobar(const std::ve
     std::string recurso;
     try {
         recurso = "APP_Intervalos_Ejemplos";
-        (void)Fichero::Cargar_de_Resources_Fichero_XML_EjemplosColeccion(recurso);
-        ComprobarLista(recurso, {"EjemplosColeccion", "Ejemplos", "Ejemplo", 0, "examples"});
+        ComprobarLista(recurso, {"EjemplosColeccion", "Ejemplos", "Ejemplo", 0, "examples"},
+                       Cantidad(Fichero::Cargar_de_Resources_Fichero_XML_EjemplosColeccion(recurso)->Ejemplos));
         recurso = "APP_Intervalos_Coleccion";
-        (void)Fichero::Cargar_de_Resources_Fichero_XML_IntervalosColeccion(recurso);
-        ComprobarLista(recurso, {"IntervalosColeccion", "Intervalos", "Intervalo", 2, "intervals"});
+        ComprobarLista(recurso, {"IntervalosColeccion", "Intervalos", "Intervalo", 2, "intervals"},
+                       Cantidad(Fichero::Cargar_de_Resources_Fichero_XML_IntervalosColeccion(recurso)->Intervalos));
         for (const std::string& id : idiomas) {
             recurso = id;
-            (void)Fichero::Cargar_de_Resources_Fichero_XML_Idioma(recurso);
             // One text for every index the code asks for.
             ComprobarLista(recurso,
-                           {"Idioma", "Textos", "string", static_cast<std::size_t>(texto::kCantidadTextos), "texts"});
+                           {"Idioma", "Textos", "string", static_cast<std::size_t>(texto::kCantidadTextos), "texts"},
+                           Cantidad(Fichero::Cargar_de_Resources_Fichero_XML_Idioma(recurso)->Textos));
         }
     } catch (const CatalogoError& e) {
         return FalloInstalacion{recurso, SinRecurso(e.what(), recurso)};

@@ -44,10 +44,7 @@ void AAUtil::NavegarAtras_UI() {
     if (valores.panelAnterior == nullptr) {
         throw plat::MissingError(actual->Path() + ": no panel to go back to");
     }
-    plat::UiNode& anterior = *valores.panelAnterior;
-    AAValores::panelActivo = anterior.Name();
-    actual->SetActive(false);
-    anterior.SetActive(true);
+    Cambiar(*actual, *valores.panelAnterior);
 }
 
 void AAUtil::ActivarDesactivarOpcionDeMenu_UI(plat::UiNode& menuSuperior, std::int32_t opcionMenu, bool valor) {

@@ -18,9 +18,7 @@ void MostrarPagina(AAUtil& util, plat::UiNode& panelOcultar, plat::UiNode& panel
     acceso::Registro().TeoriaActivaId = valores.teoriaActiva;
     AAValores::actualizarMenuTeoria = true;
     util.SalvarEntrenamiento();
-    AAValores::panelActivo = panelMostrar.Name();
-    panelOcultar.SetActive(false);
-    panelMostrar.SetActive(true);
+    util.MostrarYOcultarPanelSimple_UI(panelOcultar, panelMostrar);
 }
 
 // Page `numero` under the pages' parent. Only 1 to the last page are pages: child 0

@@ -113,15 +113,6 @@ std::string XmlLector::TextoPropio() const {
     return TextoDe(elemento_);
 }
 
-std::optional<std::size_t> XmlLector::Cantidad(const char* nombre, const char* nombreItem) const {
-    std::optional<std::size_t> cantidad;
-    for (const pugi::xml_node contenedor : elemento_.children(nombre)) {
-        const auto items = contenedor.children(nombreItem);
-        cantidad = cantidad.value_or(0) + static_cast<std::size_t>(std::distance(items.begin(), items.end()));
-    }
-    return cantidad;
-}
-
 void XmlLector::FallarEn(const char* nombre, std::string_view detalle) const {
     const pugi::xml_node propiedad = elemento_.child(nombre);
     documento_->Fallar(propiedad ? propiedad : elemento_, detalle);

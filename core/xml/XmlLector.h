@@ -23,9 +23,6 @@ public:
     // "true", "false", "1" or "0"; false when missing.
     [[nodiscard]] bool Flag(const char* nombre) const;
 
-    // How many items named nombreItem the list property nombre holds (all its
-    // repeated elements together); null when there is no such property.
-    [[nodiscard]] std::optional<std::size_t> Cantidad(const char* nombre, const char* nombreItem) const;
     // Throws the CatalogoError for a fault of property nombre: at its element, or
     // at this one when the property is missing.
     [[noreturn]] void FallarEn(const char* nombre, std::string_view detalle) const;
