@@ -60,6 +60,10 @@ public:
     // Note playback (exam/AAUtilReproduccion.cpp)
     void ReproducirNota(std::int32_t posNota, plat::UiNode& notas);
     void DetenerNota(std::int32_t posNota, plat::UiNode& notas);
+    // The gap between a melodic question's notes at tempo tiempoEntreNotas: a saved
+    // tempo of 0 or less would sound it as a chord, so it never drops below the
+    // shortest gap the tempo slider offers.
+    static float PausaMelodica(float tiempoEntreNotas);
     plat::Routine ReproducirSecuenciaDeIntervalos(float tiempoEntreNotas, float tiempoEntreIntervalos,
                                                   plat::UiNode& notas, plat::UiNode& contadorTexto,
                                                   plat::UiNode& buttonResponderTest);

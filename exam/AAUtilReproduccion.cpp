@@ -31,15 +31,17 @@ void AAUtil::DetenerNota(std::int32_t posNota, plat::UiNode& notas) {
     }
 }
 
+float AAUtil::PausaMelodica(float tiempoEntreNotas) {
+    return std::max(tiempoEntreNotas, kPausaMelodicaMinima);
+}
+
 plat::Routine AAUtil::ReproducirSecuenciaDeIntervalos(float tiempoEntreNotas, float tiempoEntreIntervalos,
                                                       plat::UiNode& notas, plat::UiNode& contadorTexto,
                                                       plat::UiNode& buttonResponderTest) {
     if (!buttonResponderTest.ActiveSelf()) {
         buttonResponderTest.SetActive(true);
     }
-    // A saved tempo of 0 or less would sound a melodic question as a chord: its
-    // notes still follow one another, at the shortest gap the tempo slider offers.
-    const float gapBase = std::max(tiempoEntreNotas, kPausaMelodicaMinima);
+    const float gapBase = PausaMelodica(tiempoEntreNotas);
     // The lists are read afresh at every step: the listen button stops this routine
     // before it replaces them, so they never change under a running sequence.
     for (std::size_t i = 0; i < AAValores::posicionesNotasAReproducir.size(); i += 2) {

@@ -89,7 +89,7 @@ void ReproducirPreguntasComprobadas_UI::Update() {
     Seguir();
     const plat::UiNode& grid = acceso::Campo(preguntas, "preguntas");
     const std::size_t n = AAValores::estadoBotonComprobar == kRespondiendo ? 0 : grid.ChildCount();
-    if (n != construidos_ || Node().ChildCount() != n) {
+    if (Node().ChildCount() != n) {
         Construir(n);
     }
 }
@@ -122,14 +122,14 @@ void ReproducirPreguntasComprobadas_UI::Construir(std::size_t n) {
         const auto pregunta = static_cast<std::int32_t>(q);
         control.Get<plat::Button>().onClick.Add([this, pregunta] { Reproducir(pregunta); });
     }
-    construidos_ = n;
 }
 
 float ReproducirPreguntasComprobadas_UI::Gap() const {
-    if (objetoRutinasPE != nullptr) {
-        return objetoRutinasPE->GetScript<GestionarRutinasPanelEscuchar>().tiempoEntreNotas;
-    }
-    return static_cast<float>(acceso::Registro().Tiempo) * 0.1F;
+    // The gap the exam itself was heard with.
+    const float tempo = objetoRutinasPE != nullptr
+                            ? objetoRutinasPE->GetScript<GestionarRutinasPanelEscuchar>().tiempoEntreNotas
+                            : static_cast<float>(acceso::Registro().Tiempo) * 0.1F;
+    return AAUtil::PausaMelodica(tempo);
 }
 
 void ReproducirPreguntasComprobadas_UI::Reproducir(std::int32_t q) {

@@ -92,6 +92,13 @@ TEST_F(Repaso, ARightAnswerPlaysTheQuestionAsAskedWithTheExamsGap) {
     EXPECT_EQ(Leyenda(), T(texto::kLeyendaPreguntado) + " P5 down");
 }
 
+TEST_F(Repaso, ATempoOfZeroStillPlaysAMelodicQuestionNoteAfterNote) {
+    // As the exam sounded it: at the shortest gap, never as a chord.
+    Gestor().tiempoEntreNotas = 0;
+    Comprobado({{4, 70, 4}});
+    EXPECT_EQ(Redondeadas(Oir(0)), (Sonidos{{0, "70"}, {0.1, "63"}}));
+}
+
 TEST_F(Repaso, AWrongAnswerPlaysTheChosenIntervalFromTheSameNoteThenTheAskedOne) {
     // Asked M2 up from 60, answered P5 down: 60 then 53, a pause, then 60 and 62.
     Comprobado({{0, 60, 4}});
