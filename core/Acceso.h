@@ -70,6 +70,23 @@ inline plat::UiNode& HijoEn(const plat::UiNode& padre, std::int32_t indice) {
     return padre.Child(static_cast<std::size_t>(indice));
 }
 
+// The interval grids of the custom and results panels: 20 rows of 5 children,
+// the interval cells in columns 2 to 4 of rows 1 to 19.
+inline constexpr std::int32_t kColumnasGrid = 5;
+
+// Calls visitar on every interval cell of such a grid, row by row.
+template <class Visitar>
+void ParaCadaCelda(const plat::UiNode& padre, Visitar visitar) {
+    constexpr std::int32_t kFilasCeldas = 19;
+    constexpr std::int32_t kPrimeraCelda = 7;
+    constexpr std::int32_t kCeldasPorFila = 3;
+    for (std::int32_t r = 0; r < kFilasCeldas; ++r) {
+        for (std::int32_t c = 0; c < kCeldasPorFila; ++c) {
+            visitar(HijoEn(padre, kColumnasGrid * r + kPrimeraCelda + c));
+        }
+    }
+}
+
 // A grid cell's name is the catalogue index of its interval: the whole name
 // must be a decimal number.
 inline std::int32_t IndiceDeNombre(const plat::UiNode& celda) {

@@ -1,10 +1,7 @@
 #include "core/AvisoUsuario.h"
 
-#include <string>
-
 #include "core/AAValores.h"
 #include "platform/App.h"
-#include "platform/Log.h"
 
 std::deque<std::int32_t>& AvisoUsuario::Cola() {
     static std::deque<std::int32_t> cola;

@@ -85,16 +85,16 @@ enum : int {
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).
 enum : int {
-    kAtras = 16,        // top menu: back button
-    kCaptura,           // top menu: screenshot button
-    kIrTeoria,          // home: theory button
-    kTituloTeoria,      // theory menu: title
-    kAyudaTeoria,       // theory menu: how to read the pages
-    kAnteriorTeoria,    // theory pages: previous arrow
-    kSiguienteTeoria,   // theory pages: next arrow
-    kEnlacesTitulo,     // theory menu: heading over the links
-    kEnlaceIntervalos,  // theory menu: link to the encyclopaedia article on intervals
-    kEnlaceOido,        // theory menu: link to an interval ear-training exercise
+    kAtras = kCantidadFijos,  // top menu: back button
+    kCaptura,                 // top menu: screenshot button
+    kIrTeoria,                // home: theory button
+    kTituloTeoria,            // theory menu: title
+    kAyudaTeoria,             // theory menu: how to read the pages
+    kAnteriorTeoria,          // theory pages: previous arrow
+    kSiguienteTeoria,         // theory pages: next arrow
+    kEnlacesTitulo,           // theory menu: heading over the links
+    kEnlaceIntervalos,        // theory menu: link to the encyclopaedia article on intervals
+    kEnlaceOido,              // theory menu: link to an interval ear-training exercise
     // Page k: its title, then its text.
     kTeoria1Titulo,
     kTeoria1Texto,

@@ -12,21 +12,8 @@
 
 namespace {
 
-constexpr std::int32_t kFilasCeldas = 19;
-constexpr std::int32_t kColumnasGrid = 5;
-constexpr std::int32_t kPrimeraCelda = 7;
-constexpr std::int32_t kCeldasPorFila = 3;
 constexpr const char* kInicioFila = "InicioFila";
 constexpr const char* kInicioColumna = "InicioColumna";
-
-template <class Visitar>
-void ParaCadaCelda(plat::UiNode& padre, Visitar visitar) {
-    for (std::int32_t r = 0; r < kFilasCeldas; ++r) {
-        for (std::int32_t c = 0; c < kCeldasPorFila; ++c) {
-            visitar(acceso::HijoEn(padre, kColumnasGrid * r + kPrimeraCelda + c));
-        }
-    }
-}
 
 // The children a line or all toggle controls. A step that is not positive
 // would never leave the grid: an authoring error, not a walk.
@@ -71,7 +58,7 @@ void RecalcularLinea(plat::UiNode& linea) {
 
 void AAUtil::CargarElementosToggleYButton_UI(plat::UiNode& toggleAClonar, plat::UiNode& buttonAClonar,
                                              plat::UiNode& padre) {
-    ParaCadaCelda(padre, [&](plat::UiNode& celda) {
+    acceso::ParaCadaCelda(padre, [&](plat::UiNode& celda) {
         toggleAClonar.CloneInto(celda).SetActive(true);
         buttonAClonar.CloneInto(celda);
     });
@@ -133,7 +120,7 @@ void AAUtil::ChequearFilas_UI(plat::UiNode& padre) {
 }
 
 void AAUtil::ChequearColumnas_UI(plat::UiNode& padre) {
-    RecalcularLinea(LineaDeCelda(padre, kColumnasGrid, kInicioColumna));
+    RecalcularLinea(LineaDeCelda(padre, acceso::kColumnasGrid, kInicioColumna));
 }
 
 void AAUtil::ChequearTodos_UI(std::int32_t indiceToggleTodos) {
@@ -143,7 +130,7 @@ void AAUtil::ChequearTodos_UI(std::int32_t indiceToggleTodos) {
 }
 
 void AAUtil::ActivarDesactivarVistaToggleOButton_UI(plat::UiNode& padre, bool activar) {
-    ParaCadaCelda(padre, [&](plat::UiNode& celda) {
+    acceso::ParaCadaCelda(padre, [&](plat::UiNode& celda) {
         acceso::HijoEn(celda, 0).SetActive(!activar);
         acceso::HijoEn(celda, 1).SetActive(activar);
     });

@@ -34,6 +34,4 @@ private:
     void Seguir();
     void Construir(std::size_t n);
     [[nodiscard]] float Gap() const;
-
-    std::size_t construidos_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "history/PracticarFallos_UI.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "core/Acceso.h"
@@ -14,12 +13,6 @@
 
 namespace historial {
 namespace {
-// The interval cells of the grid: columns 2 to 4 of rows 1 to 19, five children a row.
-constexpr std::size_t kPrimeraCelda = 7;
-constexpr std::size_t kUltimaFila = 90;
-constexpr std::size_t kHijosPorFila = 5;
-constexpr std::size_t kCeldasPorFila = 3;
-
 // The grid scrolls: a first switched-on row out of sight goes to the top of the
 // view, so the student sees what was chosen without looking for it.
 void MostrarArriba(const plat::UiNode& grid, const plat::UiNode& celda) {
@@ -59,17 +52,14 @@ void PracticarFallos_UI::PracticarFallos() {
     }
     plat::UiNode& grid = acceso::Campo(padre, "padre");
     const plat::UiNode* primera = nullptr;
-    for (std::size_t fila = 0; fila <= kUltimaFila; fila += kHijosPorFila) {
-        for (std::size_t c = 0; c < kCeldasPorFila; ++c) {
-            plat::UiNode& celda = grid.Child(fila + kPrimeraCelda + c);
-            const std::int32_t indice = std::stoi(celda.Name());
-            const bool activar = std::find(debiles.begin(), debiles.end(), indice) != debiles.end();
-            celda.Child(0).Get<plat::Toggle>().SetIsOn(activar);
-            if (activar && primera == nullptr) {
-                primera = &celda;
-            }
+    acceso::ParaCadaCelda(grid, [&](plat::UiNode& celda) {
+        const std::int32_t indice = acceso::IndiceDeNombre(celda);
+        const bool activar = std::find(debiles.begin(), debiles.end(), indice) != debiles.end();
+        celda.Child(0).Get<plat::Toggle>().SetIsOn(activar);
+        if (activar && primera == nullptr) {
+            primera = &celda;
         }
-    }
+    });
     if (primera != nullptr) {
         MostrarArriba(grid, *primera);
     }

@@ -9,12 +9,6 @@
 
 namespace {
 
-// Grid rows 1 to 19 hold the interval cells in columns 2, 3 and 4.
-constexpr std::int32_t kFilasCeldas = 19;
-constexpr std::int32_t kColumnasGrid = 5;
-constexpr std::int32_t kPrimeraCelda = 7;
-constexpr std::int32_t kCeldasPorFila = 3;
-
 // Counters come from a file that may hold anything: the sum is taken wide and
 // held at the ends of the 32-bit range instead of wrapping.
 std::int32_t Saturar(std::int64_t suma) {
@@ -30,15 +24,6 @@ std::int32_t SumaNiveles(Campo campo) {
         suma += campo(nivel);
     }
     return Saturar(suma);
-}
-
-template <class Visitar>
-void ParaCadaCelda(plat::UiNode& padre, Visitar visitar) {
-    for (std::int32_t r = 0; r < kFilasCeldas; ++r) {
-        for (std::int32_t c = 0; c < kCeldasPorFila; ++c) {
-            visitar(acceso::HijoEn(padre, kColumnasGrid * r + kPrimeraCelda + c));
-        }
-    }
 }
 
 // One row of the interval list: an empty row gets its three texts cloned and is
@@ -76,11 +61,7 @@ void AAUtil::CargarResultadosACTIVOSIntervalos_UI(plat::UiNode& textIdIntervalo,
             CargarFila(*this, i, textIdIntervalo, textResultadoBien, textResultadoMal, fila);
         } else {
             // Destroyed at once, so the row counts as empty for the next redraw.
-            if (fila.ChildCount() > 0) {
-                fila.Child(2).Destroy();
-                fila.Child(1).Destroy();
-                fila.Child(0).Destroy();
-            }
+            fila.DestroyChildren();
             fila.SetActive(false);
         }
     }
@@ -116,11 +97,11 @@ void AAUtil::CargarTextoResultadoMAL_UI(std::int32_t indiceIntervalo, plat::UiNo
 }
 
 void AAUtil::CargarTextoResultadoTODOS_UI(plat::UiNode& textResultados, plat::UiNode& padre) {
-    ParaCadaCelda(padre, [&](plat::UiNode& celda) { textResultados.CloneInto(celda).SetActive(true); });
+    acceso::ParaCadaCelda(padre, [&](plat::UiNode& celda) { textResultados.CloneInto(celda).SetActive(true); });
 }
 
 void AAUtil::CargarResultadosTODOSPorIntervalos_UI(plat::UiNode& padre) {
-    ParaCadaCelda(padre, [&](plat::UiNode& celda) {
+    acceso::ParaCadaCelda(padre, [&](plat::UiNode& celda) {
         const std::int32_t k = acceso::IndiceDeNombre(celda);
         CargarTextoResultado_UI(k, acceso::HijoEn(celda, 0).Get<plat::TextLabel>());
     });

@@ -32,22 +32,21 @@ std::int32_t AvisoPara(int codigo) {
 
 bool GuardadoEntrenamiento::protegido_ = false;
 
-bool GuardadoEntrenamiento::Guardar(const IntervalosEntrenamiento& registro) {
+void GuardadoEntrenamiento::Guardar(const IntervalosEntrenamiento& registro) {
     if (protegido_) {
         plat::Log::Info("progress not saved: the unread save file is kept as it is");
-        return false;
+        return;
     }
     try {
         Fichero::Salvar_Fichero_IntervalosEntrenamiento(registro);
     } catch (const plat::FileError& e) {
         plat::Log::Error(std::string("progress cannot be saved now (") + e.what() + "); it is kept in memory");
         AvisoUsuario::AvisarUnaVez(AvisoPara(e.code));
-        return false;
+        return;
     }
     for (const std::int32_t aviso : kAvisosDeGuardado) {
         AvisoUsuario::Olvidar(aviso);
     }
-    return true;
 }
 
 void GuardadoEntrenamiento::ProtegerFicheroNoLeido() {

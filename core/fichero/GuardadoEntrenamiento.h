@@ -10,8 +10,7 @@ class GuardadoEntrenamiento {
 public:
     GuardadoEntrenamiento() = delete;
 
-    // True when the record is on disk.
-    static bool Guardar(const IntervalosEntrenamiento& registro);
+    static void Guardar(const IntervalosEntrenamiento& registro);
     // The file at the save path could not be read and stays where it is: this run
     // writes nothing over it.
     static void ProtegerFicheroNoLeido();
