@@ -82,7 +82,7 @@ void AAValores::Reset() {
     actualizarEstadisticasPorIntervalos = false;
     idiomaPorDefecto = "EN";
     iniciadoNuevoEntrenamiento = false;
-    estadoBotonComprobar = 1;
+    estadoBotonComprobar = estado_comprobar::kRespondiendo;
     menuNavegacionTeoriaTransform = nullptr;
     actualizarMenuTeoria = false;
     actualizarMenuNiveles = false;

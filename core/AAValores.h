@@ -17,6 +17,13 @@ class UiNode;
 }
 class AAUtil;
 
+// The states of the check button, held in AAValores::estadoBotonComprobar.
+namespace estado_comprobar {
+inline constexpr std::int32_t kRespondiendo = 1;   // answering; the next press checks
+inline constexpr std::int32_t kMisRespuestas = 2;  // checked, the own answers shown
+inline constexpr std::int32_t kSolucion = 3;       // the solution shown
+}  // namespace estado_comprobar
+
 // The app state: one set of values for the whole run, shared by every script.
 // Reset() restores the initial values (process start, and tests).
 class AAValores {

@@ -6,8 +6,10 @@
 #include "platform/UiNode.h"
 
 namespace {
-enum Estado : std::int32_t { kRespondiendo = 1, kMisRespuestas = 2, kSolucion = 3 };
-}
+using estado_comprobar::kMisRespuestas;
+using estado_comprobar::kRespondiendo;
+using estado_comprobar::kSolucion;
+}  // namespace
 
 void ComprobarEntrenamiento::Start() {
     btn = &Node().Get<plat::Button>();

@@ -38,9 +38,9 @@ void CrearNuevoExamenIntervaloEntrenamiento::NuevoExamen() {
     contadorRepeticiones = 1;
     MostrarContador();
     acceso::Campo(glgIntervalo, "glgIntervalo").GetScript<ClonarButtonIntervalo_UI>().CargarElementosButtonIntervalo();
-    if (AAValores::estadoBotonComprobar != 1) {
+    if (AAValores::estadoBotonComprobar != estado_comprobar::kRespondiendo) {
         acceso::Campo(ruidcScript, "ruidcScript").ReiniciarUI();
-        AAValores::estadoBotonComprobar = 1;
+        AAValores::estadoBotonComprobar = estado_comprobar::kRespondiendo;
     }
     util.CrearNuevaSecuenciaExamenDeIntervalosEntrenamiento();
     util.ObtenerPosicionesDeNotasAReproducir(acceso::Campo(notas, "notas"));

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr std::int32_t kRespondiendo = 1;
-constexpr std::int32_t kMisRespuestas = 2;
+using estado_comprobar::kMisRespuestas;
+using estado_comprobar::kRespondiendo;
 constexpr std::int32_t kSemitonosOctava = 12;
 
 bool Armonico(std::int32_t indice) {

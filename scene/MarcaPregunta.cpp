@@ -7,14 +7,9 @@
 #include "platform/TextLabel.h"
 #include "platform/UiNode.h"
 
-namespace {
-// The check button's state while the own answers are shown.
-constexpr std::int32_t kMisRespuestas = 2;
-}  // namespace
-
 void MarcaPregunta::Start() {
     plat::UiNode* pregunta = Node().Parent();
-    if (pregunta == nullptr || pregunta->ChildCount() == 0) {
+    if (pregunta == nullptr) {
         return;
     }
     // A checked tile is not interactable: its fill is the disabled colour.
@@ -26,12 +21,13 @@ void MarcaPregunta::Start() {
         imagen->outlineWidth = anchoBorde;
     }
     const auto k = static_cast<std::size_t>(pregunta->SiblingIndex());
+    // Only the marks of wrong answers have the asked interval's line.
     plat::UiNode* pedido = Node().FindChild("Pedido");
-    const bool mostrar = pedido != nullptr && mostrarPedido && AAValores::estadoBotonComprobar == kMisRespuestas &&
-                         k < AAValores::intervalosExamen.size();
     if (pedido == nullptr) {
         return;
     }
+    const bool mostrar =
+        AAValores::estadoBotonComprobar == estado_comprobar::kMisRespuestas && k < AAValores::intervalosExamen.size();
     pedido->SetActive(mostrar);
     if (mostrar) {
         // The tick says it is the right answer, not a second one of the user.

@@ -12,7 +12,6 @@ public:
     plat::Color relleno;
     plat::Color borde;
     float anchoBorde = 0;
-    bool mostrarPedido = false;
 
     void Start() override;
 };

@@ -61,10 +61,7 @@ struct Plantillas {
 // A viewport whose child 0 is a grid that grows with its rows and scrolls.
 plat::UiNode& BuildGridDesplazable(plat::UiNode& parent, const std::string& vista, const std::string& nombre,
                                    int columnas, plat::Vec2 celda, float hueco) {
-    plat::UiNode& view = parent.AddChild(vista);
-    view.rect = plat::RectTransform::Stretch();
-    view.Add<plat::ScrollView>();
-    view.Add<plat::Image>().color = Theme::kClear;
+    plat::UiNode& view = Theme::MakeScrollView(parent, vista);
     plat::UiNode& grid = view.AddChild(nombre);
     grid.rect = plat::RectTransform::TopBand(0, 0);
     auto& layout = grid.Add<plat::GridLayout>();
@@ -103,7 +100,6 @@ void BuildPedido(plat::UiNode& marca) {
     pedido.Get<plat::TextLabel>().fontSize = kLetraPedido;
     pedido.Get<plat::TextLabel>().bold = true;
     pedido.SetActive(false);
-    marca.GetScript<MarcaPregunta>().mostrarPedido = true;
 }
 
 Plantillas BuildPlantillas(plat::UiNode& panel) {

@@ -5,8 +5,9 @@
 
 namespace {
 
-constexpr std::int32_t kMisRespuestas = 2;
-constexpr std::int32_t kSolucion = 3;
+using estado_comprobar::kMisRespuestas;
+using estado_comprobar::kRespondiendo;
+using estado_comprobar::kSolucion;
 
 using Sonidos = std::vector<std::pair<double, std::string>>;
 
@@ -72,14 +73,14 @@ Sonidos Redondeadas(const Sonidos& notas) {
 }
 
 TEST_F(Repaso, ControlsComeWithTheCheckAndGoWithTheNextExam) {
-    Comprobado({{0, 60, 0}, {3, 50, 3}}, 1);
+    Comprobado({{0, 60, 0}, {3, 50, 3}}, kRespondiendo);
     EXPECT_EQ(capa->ChildCount(), 0U) << "no control while answering";
     AAValores::estadoBotonComprobar = kMisRespuestas;
     app->Frames(1);
     ASSERT_EQ(capa->ChildCount(), 2U);
     EXPECT_EQ(capa->Child(1).Name(), "Reproducir-2");
     EXPECT_TRUE(capa->Child(0).ActiveInHierarchy());
-    AAValores::estadoBotonComprobar = 1;
+    AAValores::estadoBotonComprobar = kRespondiendo;
     app->Frames(1);
     EXPECT_EQ(capa->ChildCount(), 0U);
     EXPECT_EQ(Leyenda(), "");
