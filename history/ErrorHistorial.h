@@ -11,7 +11,6 @@ class ErrorHistorial : public std::runtime_error {
 public:
     ErrorHistorial(const std::string& que, int codigo);
 
-    [[nodiscard]] int Codigo() const { return codigo_; }
     // The file is not a history we can use (not a database, damaged, or another schema).
     [[nodiscard]] bool Danado() const;
     // An existing file that is damaged or cannot be opened for writing: set aside, a

@@ -92,8 +92,7 @@ void Renombrar(const std::filesystem::path& de, const std::filesystem::path& a) 
 
 }  // namespace
 
-HistorialExamenes::HistorialExamenes(const std::filesystem::path& ruta)
-    : ruta_(ruta), db_(std::make_unique<BaseDatos>(ruta)) {
+HistorialExamenes::HistorialExamenes(const std::filesystem::path& ruta) : db_(std::make_unique<BaseDatos>(ruta)) {
     Preparar();
 }
 

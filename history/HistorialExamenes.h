@@ -43,7 +43,6 @@ private:
     void Preparar();
     void CrearEsquema();
 
-    std::filesystem::path ruta_;
     std::unique_ptr<BaseDatos> db_;
 };
 

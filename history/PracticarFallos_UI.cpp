@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Acceso.h"
+#include "core/AvisoUsuario.h"
 #include "core/Textos.h"
 #include "history/EstadisticasHistorial.h"
 #include "history/RegistroHistorial.h"
@@ -47,7 +48,7 @@ void PracticarFallos_UI::PracticarFallos() {
     }
     const std::vector<std::int32_t> debiles = IntervalosDebiles(examenes, kMinimo, kMaximo);
     if (debiles.empty()) {
-        RegistroHistorial::AvisarUsuario(texto::kHistorialPocosDatos);
+        AvisoUsuario::Avisar(texto::kHistorialPocosDatos);
         return;
     }
     plat::UiNode& grid = acceso::Campo(padre, "padre");
@@ -63,7 +64,7 @@ void PracticarFallos_UI::PracticarFallos() {
     if (primera != nullptr) {
         MostrarArriba(grid, *primera);
     }
-    RegistroHistorial::AvisarUsuario(texto::kPracticarHecho);
+    AvisoUsuario::Avisar(texto::kPracticarHecho);
 }
 
 }  // namespace historial

@@ -74,7 +74,7 @@ void RegistroHistorial::AlComprobarExamen() {
         examen = ExamenActual(plat::Svc().LocalTimeTicks(), est.inicio);
     } catch (const std::exception& e) {
         plat::Log::Error(std::string("exam history: ") + e.what());
-        AvisarUsuario(texto::kHistorialSinGuardar);
+        AvisoUsuario::Avisar(texto::kHistorialSinGuardar);
         return;
     }
     est.inicio.reset();
@@ -93,7 +93,7 @@ void RegistroHistorial::AlComprobarExamen() {
         } catch (const ErrorHistorial& e) {
             plat::Log::Error(std::string("exam history: ") + e.what());
             if (!e.Apartable() || intento > 0) {
-                AvisarUsuario(texto::kHistorialSinGuardar);
+                AvisoUsuario::Avisar(texto::kHistorialSinGuardar);
                 return;
             }
             // Damaged while open: set it aside and write the exam into a new one.
@@ -103,10 +103,10 @@ void RegistroHistorial::AlComprobarExamen() {
                 HistorialExamenes::Apartar(est.ruta, plat::Svc().LocalTimeTicks());
             } catch (const ErrorHistorial& apartar) {
                 plat::Log::Error(std::string("exam history: ") + apartar.what());
-                AvisarUsuario(texto::kHistorialSinGuardar);
+                AvisoUsuario::Avisar(texto::kHistorialSinGuardar);
                 return;
             }
-            AvisarUsuario(texto::kHistorialApartado);
+            AvisoUsuario::Avisar(texto::kHistorialApartado);
         }
     }
 }
@@ -154,19 +154,15 @@ HistorialExamenes* RegistroHistorial::Abierto(bool reintentar) {
         if (apertura.apartado) {
             plat::Log::Error("the exam history could not be read; kept as " + apertura.apartado->filename().string() +
                              ", starting a new one");
-            AvisarUsuario(texto::kHistorialApartado);
+            AvisoUsuario::Avisar(texto::kHistorialApartado);
         }
         ++est.version;
     } catch (const ErrorHistorial& e) {
         est.fallo = true;
         plat::Log::Error(std::string("exam history: ") + e.what());
-        AvisarUsuario(texto::kHistorialSinGuardar);
+        AvisoUsuario::Avisar(texto::kHistorialSinGuardar);
     }
     return est.historial.get();
-}
-
-void RegistroHistorial::AvisarUsuario(int texto) {
-    AvisoUsuario::Avisar(texto);
 }
 
 }  // namespace historial

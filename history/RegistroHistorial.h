@@ -31,8 +31,6 @@ public:
     static std::uint64_t Version();
     // Forgets the open history and the pending start time (a new run, tests).
     static void Reset();
-    // Shows text `texto` in the notification banner (after any notice it is showing).
-    static void AvisarUsuario(int texto);
 
 private:
     // The open history of the current data directory, or null after telling the user.

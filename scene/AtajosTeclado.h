@@ -30,7 +30,6 @@ public:
 
     // Presses the control as a finger on its centre would; false when nothing was pressed.
     static bool Pulsar(plat::UiNode& control);
-    [[nodiscard]] int Foco() const { return foco_; }
 
 private:
     void Escuchar();

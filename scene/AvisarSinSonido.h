@@ -8,7 +8,6 @@
 class AvisarSinSonido : public plat::Script<AvisarSinSonido> {
 public:
     void Update() override;
-    [[nodiscard]] bool Avisado() const { return avisado_; }
 
 private:
     bool avisado_ = false;

@@ -6,7 +6,6 @@
 
 #include "core/AAValores.h"
 #include "core/Textos.h"
-#include "exam/GestionarRutinasPanelPersonalizar.h"
 #include "scene/Theme.h"
 #include "screens/ActivarDesactivarOpcionMenu_UI.h"
 #include "screens/ActivarMenuSuperior_UI.h"
@@ -37,18 +36,6 @@ std::vector<ReglaCaptura> ReglasCaptura() {
         reglas.push_back({paneles::kPaginaTeoria + std::to_string(k), true});
     }
     return reglas;
-}
-
-// The custom panel's routine manager; until that panel is authored, one that
-// nothing plays on stands in, so the back button always has both to stop.
-plat::UiNode& RutinasPersonalizar(SceneContext& ctx, plat::UiNode& reglas) {
-    const auto it = ctx.nodes.find("Rutinas-Personalizar");
-    if (it != ctx.nodes.end()) {
-        return *it->second;
-    }
-    plat::UiNode& rutinas = reglas.AddChild("Rutinas-Personalizar");
-    rutinas.AddScript<GestionarRutinasPanelPersonalizar>().notas = &ctx.Node("Notas");
-    return ctx.Register("Rutinas-Personalizar", rutinas);
 }
 
 plat::UiNode& BuildBarra(SceneContext& ctx) {
@@ -97,7 +84,7 @@ void BuildMenuSuperior(SceneContext& ctx) {
 
     auto& atras = ctx.Node("Button-Atras").AddScript<NavegarAtras_UI>();
     atras.objetoRutinasPE = &ctx.Node("Rutinas-Escuchar");
-    atras.objetoRutinasPP = &RutinasPersonalizar(ctx, reglas);
+    atras.objetoRutinasPP = &ctx.Node("Rutinas-Personalizar");
     atras.menuNavegarTeoria = &ctx.Node("NavegacionTeoria");
 }
 

@@ -160,10 +160,7 @@ void BuildCabecera(SceneContext& ctx, plat::UiNode& panel) {
 plat::UiNode& BuildGrid(SceneContext& ctx, plat::UiNode& panel, const Plantillas& p) {
     plat::UiNode& marco = panel.AddChild("Marco-Intervalos");
     marco.rect = plat::RectTransform::TopBand(kGridArriba, kGridAlto, Theme::kMargin);
-    plat::UiNode& scroll = marco.AddChild("Scroll-Intervalos");
-    scroll.rect = plat::RectTransform::Stretch();
-    scroll.Add<plat::ScrollView>();
-    scroll.Add<plat::Image>().color = Theme::kClear;
+    plat::UiNode& scroll = Theme::MakeScrollView(marco, "Scroll-Intervalos");
     plat::UiNode& grid = scroll.AddChild("Grid-Intervalos");
     grid.rect = plat::RectTransform::TopBand(0, 0);
     auto& layout = Rejilla(grid);

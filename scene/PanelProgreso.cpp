@@ -2,7 +2,7 @@
 
 #include "core/Textos.h"
 #include "history/ProgresoHistorial_UI.h"
-#include "history/TextoHistorial_UI.h"
+#include "scene/TextoSegunIdioma.h"
 #include "scene/Theme.h"
 #include "screens/MostrarOcultarPanel.h"
 #include "screens/ValoresPanel.h"
@@ -22,7 +22,7 @@ void BuildPanelProgreso(SceneContext& ctx) {
 
     plat::UiNode& titulo = Theme::MakeLabel(panel, "Texto-Titulo", "", TextStyle::Title);
     titulo.rect = plat::RectTransform::TopBand(190, 100, Theme::kMargin);
-    titulo.AddScript<historial::TextoHistorial_UI>().texto = texto::kTituloProgreso;
+    titulo.AddScript<TextoSegunIdioma>().indice = texto::kTituloProgreso;
 
     // Templates under a hidden holder: the page clones them for every label and bar.
     plat::UiNode& plantillas = panel.AddChild("Plantillas");
@@ -37,10 +37,7 @@ void BuildPanelProgreso(SceneContext& ctx) {
 
     plat::UiNode& area = panel.AddChild("Area-Progreso");
     area.rect = plat::RectTransform::Stretch(0, kArribaContenido, 0, 0);
-    plat::UiNode& vista = area.AddChild("Scroll-Progreso");
-    vista.rect = plat::RectTransform::Stretch();
-    vista.Add<plat::ScrollView>();
-    vista.Add<plat::Image>().color = Theme::kClear;
+    plat::UiNode& vista = Theme::MakeScrollView(area, "Scroll-Progreso");
     plat::UiNode& contenido = vista.AddChild("Contenido-Progreso");
     contenido.rect = plat::RectTransform::TopBand(0, 0, Theme::kMargin);
     auto& progreso = contenido.AddScript<historial::ProgresoHistorial_UI>();
@@ -54,7 +51,7 @@ void BuildPanelProgreso(SceneContext& ctx) {
     plat::UiNode& ir = Theme::MakeButton(ctx.Node("Acciones-Resultados"), "Ir-Progreso", "", ButtonStyle::Secondary);
     ir.rect = plat::RectTransform::At(1, 0.5F, 480, Theme::kButtonHeight, -240, 0);
     ir.AddScript<MostrarOcultarPanel>().panelMostrar = &panel;
-    ir.Child(0).AddScript<historial::TextoHistorial_UI>().texto = texto::kIrProgreso;
+    ir.Child(0).AddScript<TextoSegunIdioma>().indice = texto::kIrProgreso;
 }
 
 }  // namespace scene

@@ -72,10 +72,7 @@ void BuildEncabezado(SceneContext& ctx, plat::UiNode& lista) {
 plat::UiNode& BuildLista(SceneContext& ctx, plat::UiNode& panel) {
     plat::UiNode& marco = panel.AddChild("Marco-Lista");
     marco.rect = plat::RectTransform::TopBand(kListaArriba, kListaAlto, Theme::kMargin);
-    plat::UiNode& scroll = marco.AddChild("Scroll-Lista");
-    scroll.rect = plat::RectTransform::Stretch();
-    scroll.Add<plat::ScrollView>();
-    scroll.Add<plat::Image>().color = Theme::kClear;
+    plat::UiNode& scroll = Theme::MakeScrollView(marco, "Scroll-Lista");
     plat::UiNode& lista = scroll.AddChild("Lista-Resultados");
     lista.rect = plat::RectTransform::TopBand(0, 0);
     auto& columna = lista.Add<plat::VerticalLayout>();

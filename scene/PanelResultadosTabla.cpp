@@ -51,10 +51,7 @@ void BuildCabecera(SceneContext& ctx, plat::UiNode& tabla) {
 plat::UiNode& BuildTabla(SceneContext& ctx, plat::UiNode& panel) {
     plat::UiNode& marco = panel.AddChild("Marco-Tabla");
     marco.rect = plat::RectTransform::TopBand(kTablaArriba, kTablaAlto, Theme::kMargin);
-    plat::UiNode& scroll = marco.AddChild("Scroll-Tabla");
-    scroll.rect = plat::RectTransform::Stretch();
-    scroll.Add<plat::ScrollView>();
-    scroll.Add<plat::Image>().color = Theme::kClear;
+    plat::UiNode& scroll = Theme::MakeScrollView(marco, "Scroll-Tabla");
     plat::UiNode& tabla = scroll.AddChild("Tabla-Resultados");
     tabla.rect = plat::RectTransform::TopBand(0, 0);
     auto& layout = tabla.Add<plat::GridLayout>();

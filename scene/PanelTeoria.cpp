@@ -163,8 +163,8 @@ void BuildMenu(SceneContext& ctx, plat::UiNode& teoria) {
     BuildEnlaces(ctx, panel);
 }
 
-// Returns the page's title label node.
-plat::UiNode& BuildPagina(SceneContext& ctx, plat::UiNode& teoria, std::int32_t k) {
+// Returns the page's title label node. altoPentagramas: the height the most staves on any page take.
+plat::UiNode& BuildPagina(SceneContext& ctx, plat::UiNode& teoria, std::int32_t k, float altoPentagramas) {
     const auto i = static_cast<std::size_t>(k - 1);
     plat::UiNode& pagina = Theme::MakePanel(teoria, NombrePagina(k));
     auto& valores = pagina.AddScript<ValoresPanel>();
@@ -189,7 +189,7 @@ plat::UiNode& BuildPagina(SceneContext& ctx, plat::UiNode& teoria, std::int32_t 
     // A page with staves leaves them the room the most staves take above the arrows,
     // so they start at the same height on every page.
     const float alto = AltoPentagramasDePagina(k) > 0
-                           ? kPentagramaAbajo - AltoPentagramasMayor() - kEspacioPentagrama - kTextoArriba
+                           ? kPentagramaAbajo - altoPentagramas - kEspacioPentagrama - kTextoArriba
                        : k == kPaginaLarga ? kTextoAltoLarga
                                            : kTextoAlto;
     cuerpo.rect = plat::RectTransform::TopBand(kTextoArriba, alto, Theme::kMargin);
@@ -230,8 +230,9 @@ void BuildPanelTeoria(SceneContext& ctx) {
     teoria.rect = plat::RectTransform::Stretch();
     BuildMenu(ctx, teoria);
     std::vector<plat::UiNode*> titulos;
+    const float altoPentagramas = AltoPentagramasMayor();
     for (std::int32_t k = 1; k <= AAValores::idMaximaTeoria; ++k) {
-        titulos.push_back(&BuildPagina(ctx, teoria, k));
+        titulos.push_back(&BuildPagina(ctx, teoria, k, altoPentagramas));
     }
     BuildBarra(ctx, teoria);
 

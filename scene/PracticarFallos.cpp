@@ -2,7 +2,7 @@
 
 #include "core/Textos.h"
 #include "history/PracticarFallos_UI.h"
-#include "history/TextoHistorial_UI.h"
+#include "scene/TextoSegunIdioma.h"
 #include "scene/Theme.h"
 
 namespace scene {
@@ -14,7 +14,7 @@ void BuildPracticarFallos(plat::UiNode& panel, plat::UiNode& grid, float arriba)
     boton.rect = plat::RectTransform::At(0.5F, 0, Theme::kWideButtonWidth, Theme::kButtonHeight, 0,
                                          arriba + Theme::kButtonHeight / 2);
     boton.AddScript<historial::PracticarFallos_UI>().padre = &grid;
-    boton.Child(0).AddScript<historial::TextoHistorial_UI>().texto = texto::kPracticarFallos;
+    boton.Child(0).AddScript<TextoSegunIdioma>().indice = texto::kPracticarFallos;
 }
 
 }  // namespace scene

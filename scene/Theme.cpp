@@ -33,10 +33,6 @@ Color CaptionColor(ButtonStyle style) {
 
 }  // namespace
 
-Color Theme::Lighter(const Color& c, float amount) {
-    return Mix(c, Color{1, 1, 1, c.a}, amount);
-}
-
 Color Theme::Darker(const Color& c, float amount) {
     return Mix(c, Color{0, 0, 0, c.a}, amount);
 }
@@ -242,12 +238,6 @@ UiNode& Theme::MakeScrollView(UiNode& parent, const std::string& name) {
     view.Add<plat::ScrollView>();
     // A clear fill catches the finger between the rows, so a drag anywhere scrolls.
     view.Add<plat::Image>().color = kClear;
-    UiNode& content = view.AddChild("Content");
-    content.rect = RectTransform::TopBand(0, 0);
-    auto& column = content.Add<plat::VerticalLayout>();
-    column.spacing = kGap;
-    column.padding = {kMargin, kGap, kMargin, kSection};
-    column.fitHeight = true;
     return view;
 }
 

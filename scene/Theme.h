@@ -100,9 +100,8 @@ public:
     // c drawn with its alpha over an opaque colour.
     static plat::Color Over(const plat::Color& c, const plat::Color& below);
 
-    // A button's colours for a fill: lighter under the pointer, darker when pressed, faded when disabled.
+    // A button's colours for a fill: darker under the pointer, darker still when pressed, faded when disabled.
     static plat::ColorBlock ButtonColors(const plat::Color& normal);
-    static plat::Color Lighter(const plat::Color& c, float amount);
     static plat::Color Darker(const plat::Color& c, float amount);
 
     // A full-screen panel on the background colour; it catches taps, so nothing under it reacts.
@@ -131,6 +130,6 @@ public:
                                   float spacing = kGap);
     // Stacks its active children from the top.
     static plat::UiNode& MakeColumn(plat::UiNode& parent, const std::string& name, float spacing = kGap);
-    // A viewport over the whole parent whose child 0, "Content", grows with what it holds and scrolls.
+    // A viewport over the whole parent; its first child, added by the caller, is the content that scrolls.
     static plat::UiNode& MakeScrollView(plat::UiNode& parent, const std::string& name);
 };
