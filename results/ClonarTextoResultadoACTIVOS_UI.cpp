@@ -11,7 +11,8 @@ void ClonarTextoResultadoACTIVOS_UI::Start() {
 }
 
 void ClonarTextoResultadoACTIVOS_UI::Update() {
-    if (!AAValores::actualizarEstadisticasPorIntervalos) {
+    const bool mostrada = vista_.RecienMostrada();
+    if (!AAValores::actualizarEstadisticasPorIntervalos && !mostrada) {
         return;
     }
     AAValores::actualizarEstadisticasPorIntervalos = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ScreenScript.h"
+#include "results/VistaMostrada.h"
 
 namespace plat {
 class UiNode;
@@ -19,4 +20,7 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    VistaMostrada vista_;
 };

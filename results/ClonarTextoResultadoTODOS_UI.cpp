@@ -10,7 +10,8 @@ void ClonarTextoResultadoTODOS_UI::Start() {
 }
 
 void ClonarTextoResultadoTODOS_UI::Update() {
-    if (!AAValores::actualizarEstadisticasPorIntervalos) {
+    const bool mostrada = vista_.RecienMostrada();
+    if (!AAValores::actualizarEstadisticasPorIntervalos && !mostrada) {
         return;
     }
     AAValores::actualizarEstadisticasPorIntervalos = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ScreenScript.h"
+#include "results/VistaMostrada.h"
 
 namespace plat {
 class UiNode;
@@ -14,4 +15,7 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    VistaMostrada vista_;
 };

@@ -117,6 +117,11 @@ struct Resultados : testing_support::AppPrueba {
         panelTabla->SetActive(true);
         app->Frames(1);
     }
+    void MostrarLista() const {
+        panelTabla->SetActive(false);
+        lista->Parent()->SetActive(true);
+        app->Frames(1);
+    }
 
     plat::UiNode* lista = nullptr;
     plat::UiNode* tabla = nullptr;
@@ -204,6 +209,26 @@ TEST_F(Resultados, GridCellsShowRightDashWrongOfTheIntervalTheyAreNamedFor) {
     Contar(20, 2, 7);
     Redibujar();
     EXPECT_EQ(Celda(20), "2 - 7");
+}
+
+TEST_F(Resultados, AViewHiddenWhileTheOtherTookTheRedrawShowsTheNewCountsWhenShownAgain) {
+    Activar({20});
+    Montar();
+    MostrarTabla();
+    EXPECT_EQ(Celda(20), "0 - 0");
+    // A check while the list is shown: the list takes the redraw.
+    MostrarLista();
+    Contar(20, 2, 7);
+    Redibujar();
+    ASSERT_EQ(Filas().size(), 1U);
+    EXPECT_EQ(Filas()[0], "I20 2 7");
+    MostrarTabla();
+    EXPECT_EQ(Celda(20), "2 - 7");
+    // And the other way round.
+    Contar(20, 3, 7);
+    Redibujar();
+    MostrarLista();
+    EXPECT_EQ(Filas()[0], "I20 3 7");
 }
 
 TEST_F(Resultados, ACellNameThatIsNotANumberStopsTheRedrawThere) {
