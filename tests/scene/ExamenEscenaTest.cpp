@@ -11,6 +11,7 @@
 #include "scene/Scene.h"
 #include "screens/ValoresPanel.h"
 #include "support/AppPrueba.h"
+#include "support/RutaExamen.h"
 
 namespace {
 
@@ -23,15 +24,6 @@ struct Escena : testing_support::AppPrueba {
     const plat::UiNode* Alcanzado(const plat::UiNode& n) const {
         app->App().LayoutNow();
         return plat::EventSystem::HitTest(app->Root(), n.WorldRect().Center()).control;
-    }
-    // The way into an exam: ascending m3, M3, P4 and P5 on the custom panel, saved, then level 5.
-    void ElegirExamen() const {
-        app->Tap(Nodo("*/Ir-Personalizar"));
-        for (const char* celda : {"6", "9", "12", "18"}) {
-            app->Tap(Nodo(std::string("*/Grid-Intervalos/") + celda + "/#0"));
-        }
-        app->Tap(Nodo("*/Button-Guardar"));
-        app->Tap(Nodo("*/Grid-Niveles/#4"));
     }
 };
 
@@ -98,7 +90,7 @@ TEST_F(Escena, EveryAnswerButtonIsLargeAndReachable) {
 }
 
 TEST_F(Escena, TheLevelChoiceOpensAnArmedListeningPanel) {
-    ElegirExamen();
+    testing_support::AbrirExamen(*app);
     EXPECT_TRUE(Nodo("*/Panel-Escuchar").ActiveInHierarchy());
     EXPECT_EQ(AAValores::panelActivo, "Panel-Escuchar");
     EXPECT_EQ(Nodo("*/Panel-Escuchar").GetScript<ValoresPanel>().panelAnterior, &Nodo("*/Panel-Niveles"));
@@ -111,7 +103,7 @@ TEST_F(Escena, TheLevelChoiceOpensAnArmedListeningPanel) {
 }
 
 TEST_F(Escena, TheCurrentAnswerIsOutlinedAndOnlyIt) {
-    ElegirExamen();
+    testing_support::AbrirExamen(*app);
     app->Tap(Nodo("*/Button-Escuchar"));
     app->Tap(Nodo("*/Button-Responder"));
     auto contorno = [&](int celda) {

@@ -1,8 +1,7 @@
 #pragma once
 
 // The way a user reaches an armed level-5 exam over ascending m3, M3, P4 and P5:
-// switch those on in the custom panel, save, choose level 5 (or, where the home
-// panel still offers it, its quick exam with the same default intervals).
+// switch those on in the custom panel, save, choose level 5.
 #include <functional>
 #include <string>
 
@@ -13,10 +12,6 @@ namespace testing_support {
 
 inline void AbrirExamen(TestApp& app) {
     auto tocar = [&app](const std::string& path) { app.Tap(plat::ScriptRunner::Resolve(app.Root(), path)); };
-    if (app.Root().FindAny("Ir-ExamenRapido") != nullptr) {
-        tocar("*/Ir-ExamenRapido");
-        return;
-    }
     tocar("*/Ir-Personalizar");
     for (const char* celda : {"6", "9", "12", "18"}) {
         tocar(std::string("*/Grid-Intervalos/") + celda + "/#0");
