@@ -22,6 +22,8 @@ inline bool Avisado(int texto) {
 }
 
 // Switches on exactly these intervals, in the record and in the list exams draw from.
+// Not examen_prueba::Activar: that one calls the exam library, which the history
+// tests do not link.
 inline void Activar(const std::vector<std::int32_t>& indices) {
     for (IntervaloResultado& r : AAValores::miIntervalosEntrenamiento->IntervalosResultados) {
         r.Activo = false;
