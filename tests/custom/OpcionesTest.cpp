@@ -12,6 +12,7 @@
 #include "custom/SliderTiempo_UI.h"
 #include "custom/SliderVecesRepetir_UI.h"
 #include "exam/ClonarButton_UI.h"
+#include "exam/ExamenFixture.h"
 #include "exam/GestionarRutinasPanelPersonalizar.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -47,17 +48,12 @@ struct Rango {
 struct Opciones : testing_support::AppPrueba {
     void Montar(Rango repeticiones = {1, 10, true}, Rango tiempos = {1, 30, true}) {
         auto root = std::make_unique<plat::UiNode>("Inicio");
-        plat::UiNode& notas = root->AddChild("Notas");
-        for (int m = 36; m <= 96; ++m) {
-            notas.AddChild(std::to_string(m)).Add<plat::AudioPlayer>().clip = std::to_string(m);
-        }
+        plat::UiNode& notas = examen_prueba::CrearNotas(*root);
         respuestas = &root->AddChild("Grid-Respuestas");
         for (int i = 0; i < kIntervalos; ++i) {
             respuestas->AddChild("Celda-" + std::to_string(i)).SetActive(false);
         }
-        plat::UiNode& plantilla = root->AddChild("Button-Respuesta");
-        plantilla.Add<plat::Button>();
-        plantilla.AddChild("Text").Add<plat::TextLabel>();
+        plat::UiNode& plantilla = examen_prueba::CrearBoton(*root, "Button-Respuesta");
         plantilla.SetActive(false);
         respuestas->AddScript<ClonarButton_UI>().buttonAClonar = &plantilla;
         notificacion = &root->AddChild("Notificacion");

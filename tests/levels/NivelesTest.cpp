@@ -10,6 +10,7 @@
 #include "core/AvisoUsuario.h"
 #include "core/Textos.h"
 #include "core/fichero/Fichero.h"
+#include "exam/ExamenFixture.h"
 #include "levels/ActivarNivel.h"
 #include "levels/ClonarElemento_UI.h"
 #include "platform/Files.h"
@@ -20,17 +21,11 @@
 
 namespace {
 
+using examen_prueba::CrearBoton;
 using testing_support::Registro;
 
 constexpr plat::Color kActivo{1, 0.5F, 0, 1};
 constexpr plat::Color kNoActivo{0.9F, 0.9F, 0.9F, 1};
-
-plat::UiNode& Boton(plat::UiNode& parent, const std::string& name) {
-    plat::UiNode& b = parent.AddChild(name);
-    b.Add<plat::Button>();
-    b.AddChild("Text").Add<plat::TextLabel>();
-    return b;
-}
 
 struct Niveles : testing_support::AppPrueba {
     void SetUp() override { testing_support::EstadoDePrueba(4); }
@@ -40,9 +35,9 @@ struct Niveles : testing_support::AppPrueba {
         escuchar->AddScript<ValoresPanel>();
         escuchar->SetActive(false);
         mensaje = &escuchar->AddChild("Texto-Mensaje").Add<plat::TextLabel>();
-        plat::UiNode& botonEscuchar = Boton(*escuchar, "Button-Escuchar");
+        plat::UiNode& botonEscuchar = CrearBoton(*escuchar, "Button-Escuchar");
         botonEscuchar.SetActive(false);
-        plat::UiNode& botonResponder = Boton(*escuchar, "Button-Responder");
+        plat::UiNode& botonResponder = CrearBoton(*escuchar, "Button-Responder");
         banner = &escuchar->AddChild("Texto-Nivel").Add<plat::TextLabel>();
 
         panel = &root->AddChild("Panel-Niveles");
@@ -51,7 +46,7 @@ struct Niveles : testing_support::AppPrueba {
         totalMal = &panel->AddChild("Texto-TotalMal").Add<plat::TextLabel>();
         plat::UiNode& plantillas = panel->AddChild("Plantillas");
         plantillas.SetActive(false);
-        plat::UiNode& plantilla = Boton(plantillas, "Button-Nivel");
+        plat::UiNode& plantilla = CrearBoton(plantillas, "Button-Nivel");
         plantilla.AddChild("Adorno");
         plantilla.AddChild("Cuenta-Bien").Add<plat::TextLabel>();
         plantilla.AddChild("Cuenta-Mal").Add<plat::TextLabel>();
