@@ -317,7 +317,8 @@ TEST_F(Ejemplos, TextsAndCaptionsFitTheirRoomInEveryLanguage) {
     plat::sdl::FontCache fuentes;
     plat::HeadlessServices services(std::filesystem::path(CANTRELO_ASSETS_DIR) / "text", testing::TempDir());
     plat::InstallServices(&services);
-    for (const char* idioma : {"EN", "ES", "FR", "DE", "PT", "IT"}) {
+    for (const idiomas::Ofrecido& ofrecido : idiomas::kOfrecidos) {
+        const char* idioma = ofrecido.id;
         SCOPED_TRACE(idioma);
         AAValores::Reset();
         AAValores::miHerramienta = std::make_unique<AAUtil>();
