@@ -97,13 +97,6 @@ inline constexpr std::array<Step, 3> kTwoIntervalsSaved{{
     {"Button-Guardar", 0.3},
 }};
 
-inline void PressBack() {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    SDL_PushEvent(&e);
-}
-
 // Runs a driver routine on a script of the root node.
 struct Driver : plat::Script<Driver> {
     std::function<plat::Routine()> body;

@@ -1,12 +1,13 @@
 // Tap to sound: from a tap on the listen button, pushed as an SDL event while the
 // loop sleeps (as the window system delivers it), to the first non-zero sample
 // our mixer hands the sound device for it: the time the device asked for that
-// buffer plus the sample's place in it. Each round opens the quick exam, waits
-// for silence, taps Listen, and puts the home panel back (the back key has no
-// way home from the listening panel yet). The time a sample is heard is taken
-// at the device's pace: the last buffer asked for before the tap, plus the
-// stream samples from its start to the note's first one at 44100 Hz; how early
-// the driver asks for buffers (the dummy one runs ahead) does not count.
+// buffer plus the sample's place in it. Two intervals are saved once on the
+// custom panel, which leaves the levels panel shown; each round then hides the
+// exam panels, shows the levels panel again, chooses level 2, waits for silence
+// and taps Listen. The time a sample is heard is taken at the device's pace: the
+// last buffer asked for before the tap, plus the stream samples from its start
+// to the note's first one at 44100 Hz; how early the driver asks for buffers
+// (the dummy one runs ahead) does not count.
 //
 //   TapToSound [--rounds N] [--chunk FRAMES]      (SDL_AUDIODRIVER=dummy or disk)
 
@@ -59,22 +60,6 @@ void Probe(void* /*user*/, const std::int16_t* frames, int count, std::int64_t f
     listener.worstMix.store(std::max(listener.worstMix.load(), AppClock::Seconds() - askedAt));
 }
 
-// The levels panel shown again, as the custom panel's save leaves it.
-void ShowLevels(plat::UiNode& root) {
-    std::vector<plat::UiNode*> stack{&root};
-    while (!stack.empty()) {
-        plat::UiNode* n = stack.back();
-        stack.pop_back();
-        if (n->Name() == "Panel-Niveles") {
-            n->SetActive(true);
-            return;
-        }
-        for (std::size_t i = 0; i < n->ChildCount(); ++i) {
-            stack.push_back(&n->Child(i));
-        }
-    }
-}
-
 double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     const auto i = static_cast<std::size_t>(
@@ -119,7 +104,10 @@ int main(int argc, char** argv) {
                     p->SetActive(false);
                 }
             }
-            ShowLevels(rig.App().Root());
+            // The levels panel shown again, as the custom panel's save leaves it.
+            if (plat::UiNode* levels = rig.App().Root().FindAny("Panel-Niveles")) {
+                levels->SetActive(true);
+            }
             co_await plat::WaitSeconds{0.1};
             bench::ClickLevel(2);
             co_await plat::WaitSeconds{0.3};
