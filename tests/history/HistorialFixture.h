@@ -3,6 +3,7 @@
 // Small hand-made exams for the history tests: interval i is labelled "I<i>".
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/AvisoUsuario.h"
 #include "history/ExamenRegistrado.h"
 #include "history/FechaLocal.h"
+#include "history/HistorialExamenes.h"
 
 namespace historial_prueba {
 
@@ -68,6 +70,15 @@ inline historial::ExamenRegistrado Examen(std::int64_t fecha,
         e.preguntas.push_back({I(preguntado), nota++, I(respondido)});
     }
     return e;
+}
+
+// The history file at ruta with these exams appended, oldest first.
+inline void GuardarHistorial(const std::filesystem::path& ruta,
+                             const std::vector<historial::ExamenRegistrado>& examenes) {
+    historial::HistorialExamenes h(ruta);
+    for (const historial::ExamenRegistrado& e : examenes) {
+        h.Anadir(e);
+    }
 }
 
 }  // namespace historial_prueba

@@ -22,6 +22,7 @@ namespace {
 
 using historial_prueba::Activar;
 using historial_prueba::Avisado;
+using historial_prueba::GuardarHistorial;
 
 using historial_prueba::Dia;
 using historial_prueba::Examen;
@@ -84,12 +85,7 @@ protected:
         std::filesystem::remove_all(servicios_.dataDir, ec);
         EstadoLimpio::TearDown();
     }
-    void Historial(const std::vector<ExamenRegistrado>& examenes) const {
-        HistorialExamenes h(servicios_.dataDir / RegistroHistorial::kFichero);
-        for (const ExamenRegistrado& e : examenes) {
-            h.Anadir(e);
-        }
-    }
+    [[nodiscard]] std::filesystem::path Ruta() const { return servicios_.dataDir / RegistroHistorial::kFichero; }
     [[nodiscard]] static std::vector<std::int32_t> Activos() {
         std::vector<std::int32_t> activos;
         const auto& resultados = AAValores::miIntervalosEntrenamiento->IntervalosResultados;
@@ -121,7 +117,7 @@ TEST_F(PracticarFallosTest, SwitchesOnTheMissedOnesAndOffTheRestThroughTheToggle
         grid_->Child(static_cast<std::size_t>(celda)).Child(0).Get<plat::Toggle>().SetIsOnWithoutNotify(true);
     }
     // 3 missed twice, 4 once in two, 0 and 1 always right; 2 and 5 never asked.
-    Historial({Examen(Dia(0), {{3, 0}, {3, 1}, {4, 4}, {4, 0}, {0, 0}, {1, 1}})});
+    GuardarHistorial(Ruta(), {Examen(Dia(0), {{3, 0}, {3, 1}, {4, 4}, {4, 0}, {0, 0}, {1, 1}})});
     Pulsar();
     EXPECT_EQ(Activos(), (std::vector<std::int32_t>{3, 4}));
     // Every change went through a toggle's listener; unchanged ones were not touched.
@@ -141,20 +137,20 @@ TEST_F(PracticarFallosTest, AnEmptyHistoryChangesNothingAndSaysWhy) {
 
 TEST_F(PracticarFallosTest, IntervalsTheCatalogueNoLongerHasAreLeftOut) {
     // Interval 40 was asked in an older catalogue; only 2 and 3 can be switched on.
-    Historial({Examen(Dia(0), {{40, 2}, {40, 3}, {2, 3}, {3, 3}})});
+    GuardarHistorial(Ruta(), {Examen(Dia(0), {{40, 2}, {40, 3}, {2, 3}, {3, 3}})});
     Pulsar();
     EXPECT_EQ(Activos(), (std::vector<std::int32_t>{2, 3}));
 }
 
 TEST_F(PracticarFallosTest, AChosenRowOutOfSightScrollsToTheTopAndOneInSightStays) {
     // Intervals 3 and 4 sit in row 2, below the two rows in view.
-    Historial({Examen(Dia(0), {{3, 0}, {4, 0}, {0, 0}})});
+    GuardarHistorial(Ruta(), {Examen(Dia(0), {{3, 0}, {4, 0}, {0, 0}})});
     Pulsar();
     Maquetar();
     EXPECT_FLOAT_EQ(ArribaDeFila(2), kArriba + kFila - kCelda);
     // Intervals 0 and 1 in row 1 are in sight: the view stays where it is.
     vista_->Get<plat::ScrollView>().offset = 0;
-    Historial({Examen(Dia(1), {{0, 1}, {0, 2}, {1, 2}})});
+    GuardarHistorial(Ruta(), {Examen(Dia(1), {{0, 1}, {0, 2}, {1, 2}})});
     Pulsar();
     Maquetar();
     EXPECT_FLOAT_EQ(vista_->Get<plat::ScrollView>().offset, 0);

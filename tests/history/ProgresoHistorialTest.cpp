@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace {
 
 using historial_prueba::Dia;
 using historial_prueba::Examen;
+using historial_prueba::GuardarHistorial;
 using historial_prueba::Minutos;
 
 // Text i of the test language.
@@ -54,12 +56,7 @@ protected:
         app_.reset();
         EstadoLimpio::TearDown();
     }
-    void Historial(const std::vector<ExamenRegistrado>& examenes) const {
-        HistorialExamenes h(app_->DataDir() / RegistroHistorial::kFichero);
-        for (const ExamenRegistrado& e : examenes) {
-            h.Anadir(e);
-        }
-    }
+    [[nodiscard]] std::filesystem::path Ruta() const { return app_->DataDir() / RegistroHistorial::kFichero; }
     void Mostrar() {
         pagina_->SetActive(true);
         app_->Frames(1);
@@ -89,10 +86,10 @@ protected:
 TEST_F(ProgresoHistorialTest, DrawsWeeksPerSwitchedOnIntervalDaysAndConfusions) {
     AAValores::miIntervalosEntrenamiento->IntervalosResultados[0].Activo = true;
     AAValores::miIntervalosEntrenamiento->IntervalosResultados[3].Activo = true;
-    Historial({
-        Examen(Dia(20, 9), {{0, 0}, {0, 1}, {3, 3}}, Minutos(4)),
-        Examen(Dia(10, 9), {{0, 0}, {4, 3}}, Minutos(2)),
-    });
+    GuardarHistorial(Ruta(), {
+                                 Examen(Dia(20, 9), {{0, 0}, {0, 1}, {3, 3}}, Minutos(4)),
+                                 Examen(Dia(10, 9), {{0, 0}, {4, 3}}, Minutos(2)),
+                             });
     Mostrar();
     // One series per switched-on interval asked: M2 up and P5 up, not P5 down (off).
     EXPECT_TRUE(Muestra("I0"));

@@ -10,6 +10,7 @@
 #include "core/AvisoUsuario.h"
 #include "core/Textos.h"
 #include "exam/ExamenFixture.h"
+#include "history/FechaLocal.h"
 #include "history/HistorialExamenes.h"
 #include "history/RegistroHistorial.h"
 #include "platform/Log.h"
@@ -22,7 +23,7 @@ namespace {
 using historial_prueba::Activar;
 using historial_prueba::Avisado;
 
-constexpr std::int64_t kSegundo = 10'000'000;
+constexpr std::int64_t kSegundo = FechaLocal::kTicksPorSegundo;
 constexpr std::int64_t kAhora = 639'000'000'000'000'000;
 
 // A data directory and a local clock the test sets.
