@@ -29,7 +29,7 @@ std::string SinUltimos(std::string texto, int n) {
     for (int k = 0; k < n; ++k) {
         const std::size_t fin = texto.rfind("</Textos>");
         const std::size_t linea = texto.rfind("    <string", fin);
-        texto.erase(linea, fin - linea - 2 + 2);
+        texto.erase(linea, fin - linea);
     }
     return texto;
 }
