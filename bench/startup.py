@@ -73,7 +73,7 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--app", required=True)
     p.add_argument("--watcher", default=os.path.join(os.path.dirname(os.path.abspath(sys.argv[0])), "..", "build",
-                                                     "rel", "bench", "FirstFrame"))
+                                                     "rel", "bench", "measure", "FirstFrame"))
     p.add_argument("--rounds", type=int, default=12)
     p.add_argument("--idle-seconds", type=float, default=10)
     p.add_argument("--peer", default="solfege")
