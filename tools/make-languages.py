@@ -1,14 +1,26 @@
 #!/usr/bin/env python3
-"""Writes assets/text/<id>.xml for every language from one table, so all of them
-keep their texts at the same indices. A row is T(en, es, fr, de, pt, it): a text
-is added to every language at once, and a row that lacks a language, or leaves
-one empty where English shows something, stops the script. Fixed labels first
-(core/Textos.h order), then the messages the code asks for by number (121 and up).
+"""Writes assets/text/<id>.xml for every language from one table.
+
+A row is T("kName", en, es, fr, de, pt, it): kName is the text's constant in
+core/Textos.h, and the header alone gives its index and the number of texts, so
+the order of the rows here is free (they are grouped as the header groups them).
+To add a text: give it a constant in core/Textos.h, add its row to the block it
+belongs to (or to MESSAGES), run this script. The script stops on a row whose
+name the header lacks, on two rows for one name, on a constant without a row
+(only the kFin*/kCantidad* markers that close a block have none), on a row that
+lacks a language, and on one left empty where English shows something. Indices
+no constant names are written as empty texts.
+
 The table holds plain spaces and apostrophes; each language's typography is
-applied when its file is written."""
+applied when its file is written. --out DIR writes the files elsewhere (the
+tests compare such a fresh copy with the committed one)."""
+import argparse
 import re
 from pathlib import Path
 from xml.sax.saxutils import escape
+
+ROOT = Path(__file__).resolve().parent.parent
+HEADER = ROOT / "core" / "Textos.h"
 
 # Id, name in its own language (core/Textos.h offers them in this order).
 LANGUAGES = (
@@ -21,13 +33,14 @@ LANGUAGES = (
 )
 
 
-def T(en, es, fr, de, pt, it):  # noqa: N802 - short on purpose, one per row
-    return (en, es, fr, de, pt, it)
+def T(name, *texts):  # noqa: N802 - short on purpose, one per row
+    return (name, texts)
 
 
 FIXED = [
-    T("cantrelo", "cantrelo", "cantrelo", "cantrelo", "cantrelo", "cantrelo"),
+    T("kTituloApp", "cantrelo", "cantrelo", "cantrelo", "cantrelo", "cantrelo", "cantrelo"),
     T(
+        "kLemaApp",
         "Ear training for musical intervals",
         "Entrenamiento auditivo de intervalos",
         "Entraînement de l'oreille aux intervalles",
@@ -35,8 +48,9 @@ FIXED = [
         "Treino auditivo de intervalos",
         "Allenamento dell'orecchio sugli intervalli",
     ),
-    T("Language", "Idioma", "Langue", "Sprache", "Idioma", "Lingua"),
+    T("kTituloIdiomas", "Language", "Idioma", "Langue", "Sprache", "Idioma", "Lingua"),
     T(
+        "kIdiomaActual",
         "(current language)",
         "(idioma actual)",
         "(langue actuelle)",
@@ -44,18 +58,19 @@ FIXED = [
         "(idioma atual)",
         "(lingua attuale)",
     ),
-    T("Done", "Aceptar", "Valider", "Fertig", "Concluir", "Fatto"),
-    T("Language", "Idioma", "Langue", "Sprache", "Idioma", "Lingua"),
-    T("Train", "Entrenar", "S'entraîner", "Üben", "Treinar", "Allenati"),
-    T("Listen", "Escuchar", "Écouter", "Anhören", "Ouvir", "Ascolta"),
-    T("Answer", "Responder", "Répondre", "Antworten", "Responder", "Rispondi"),
-    T("Your answers", "Tus respuestas", "Vos réponses", "Deine Antworten", "Suas respostas", "Le tue risposte"),
-    T("Questions", "Preguntas", "Questions", "Fragen", "Perguntas", "Domande"),
-    T("Intervals", "Intervalos", "Intervalles", "Intervalle", "Intervalos", "Intervalli"),
-    T("Right", "Bien", "Justes", "Richtig", "Acertos", "Giuste"),
-    T("Wrong", "Mal", "Fausses", "Falsch", "Erros", "Sbagliate"),
-    T("New exam", "Nuevo examen", "Nouveau test", "Neuer Test", "Novo teste", "Nuovo test"),
+    T("kCerrarIdiomas", "Done", "Aceptar", "Valider", "Fertig", "Concluir", "Fatto"),
+    T("kIdiomaEtiqueta", "Language", "Idioma", "Langue", "Sprache", "Idioma", "Lingua"),
+    T("kIrPersonalizar", "Train", "Entrenar", "S'entraîner", "Üben", "Treinar", "Allenati"),
+    T("kTituloEscuchar", "Listen", "Escuchar", "Écouter", "Anhören", "Ouvir", "Ascolta"),
+    T("kResponder", "Answer", "Responder", "Répondre", "Antworten", "Responder", "Rispondi"),
+    T("kTituloEntrenar", "Your answers", "Tus respuestas", "Vos réponses", "Deine Antworten", "Suas respostas", "Le tue risposte"),
+    T("kPreguntas", "Questions", "Preguntas", "Questions", "Fragen", "Perguntas", "Domande"),
+    T("kRespuestas", "Intervals", "Intervalos", "Intervalles", "Intervalle", "Intervalos", "Intervalli"),
+    T("kBien", "Right", "Bien", "Justes", "Richtig", "Acertos", "Giuste"),
+    T("kMal", "Wrong", "Mal", "Fausses", "Falsch", "Erros", "Sbagliate"),
+    T("kNuevoExamen", "New exam", "Nuevo examen", "Nouveau test", "Neuer Test", "Novo teste", "Nuovo test"),
     T(
+        "kAyudaRespuesta",
         "Tap an interval, then the questions it answers.",
         "Toca un intervalo y luego las preguntas que responde.",
         "Touchez un intervalle, puis les questions auxquelles il répond.",
@@ -65,13 +80,13 @@ FIXED = [
     ),
 ]
 
-# Navigation, the top menu, the theory pages and their links: one block of fixed
-# labels, in the order of its constants in core/Textos.h (kAtras onwards).
+# Navigation, the top menu, the theory pages and their links (kAtras onwards).
 NAVIGATION = [
-    T("‹ Back", "‹ Atrás", "‹ Retour", "‹ Zurück", "‹ Voltar", "‹ Indietro"),
-    T("Screenshot", "Captura", "Capture", "Bildschirmfoto", "Captura", "Schermata"),
-    T("Theory", "Teoría", "Théorie", "Theorie", "Teoria", "Teoria"),
+    T("kAtras", "‹ Back", "‹ Atrás", "‹ Retour", "‹ Zurück", "‹ Voltar", "‹ Indietro"),
+    T("kCaptura", "Screenshot", "Captura", "Capture", "Bildschirmfoto", "Captura", "Schermata"),
+    T("kIrTeoria", "Theory", "Teoría", "Théorie", "Theorie", "Teoria", "Teoria"),
     T(
+        "kTituloTeoria",
         "Theory of intervals",
         "Teoría de los intervalos",
         "Théorie des intervalles",
@@ -80,6 +95,7 @@ NAVIGATION = [
         "Teoria degli intervalli",
     ),
     T(
+        "kAyudaTeoria",
         "Thirteen short pages, best read in order.",
         "Trece páginas breves; mejor leerlas en orden.",
         "Treize pages courtes, à lire de préférence dans l'ordre.",
@@ -87,9 +103,10 @@ NAVIGATION = [
         "Treze páginas curtas, de preferência lidas em ordem.",
         "Tredici pagine brevi, meglio se lette in ordine.",
     ),
-    T("‹ Previous", "‹ Anterior", "‹ Précédente", "‹ Vorherige", "‹ Anterior", "‹ Precedente"),
-    T("Next ›", "Siguiente ›", "Suivante ›", "Nächste ›", "Próxima ›", "Successiva ›"),
+    T("kAnteriorTeoria", "‹ Previous", "‹ Anterior", "‹ Précédente", "‹ Vorherige", "‹ Anterior", "‹ Precedente"),
+    T("kSiguienteTeoria", "Next ›", "Siguiente ›", "Suivante ›", "Nächste ›", "Próxima ›", "Successiva ›"),
     T(
+        "kEnlacesTitulo",
         "Further reading",
         "Para saber más",
         "Pour aller plus loin",
@@ -98,6 +115,7 @@ NAVIGATION = [
         "Per saperne di più",
     ),
     T(
+        "kEnlaceIntervalos",
         "Intervals on Wikipedia",
         "Intervalos en Wikipedia",
         "Les intervalles sur Wikipédia",
@@ -106,6 +124,7 @@ NAVIGATION = [
         "Gli intervalli su Wikipedia",
     ),
     T(
+        "kEnlaceOido",
         "Interval ear training",
         "Ejercicios de oído\n(en inglés)",
         "Exercices d'oreille\n(en anglais)",
@@ -115,14 +134,14 @@ NAVIGATION = [
     ),
 ]
 
-# The 13 theory pages: (title, text), each a row of all the languages. A page's
-# title and text are two consecutive fixed labels, page after page. Note names
+# The 13 theory pages: (title, text), each a row of all the languages. Note names
 # are those each language's students read: Do Ré Mi (FR), C D E … H (DE, H being
 # B natural, Cis/Es for the altered ones, c¹ = middle C), Dó Ré Mi (PT), Do Re Mi
 # (IT); page 12 names songs known where each language is spoken.
 THEORY_PAGES = [
     (
         T(
+            "kTeoria1Titulo",
             "What is an interval?",
             "¿Qué es un intervalo?",
             "Qu'est-ce qu'un intervalle ?",
@@ -131,6 +150,7 @@ THEORY_PAGES = [
             "Che cos'è un intervallo?",
         ),
         T(
+            "kTeoria1Texto",
             "An interval is the distance in pitch between two notes. When you hear C and then A, the gap between them is the interval. It stays the same whether you play it on the piano, on the guitar or sing it, and whether it starts on a low note or a high one.\n\nIntervals are the building blocks of music: a melody is a chain of intervals, and a chord is several intervals sounding at once. If you can recognise them by ear, you can sing what you read in a score, write down what you hear and find a tune on your instrument without guessing.\n\nEvery interval has a two-part name: a number (second, third, fourth...) and a quality (major, minor, perfect...). The next pages explain both. The smallest distance in Western music is the semitone, the step between two neighbouring keys on the piano.",
             "Un intervalo es la distancia de altura entre dos notas. Si oyes Do y después La, el espacio que hay entre ellas es el intervalo. Es el mismo tanto si lo tocas al piano o a la guitarra como si lo cantas, y tanto si empieza en una nota grave como en una aguda.\n\nLos intervalos son los ladrillos de la música: una melodía es una cadena de intervalos, y un acorde, varios intervalos que suenan a la vez. Si los reconoces de oído, podrás cantar lo que lees en una partitura, escribir lo que oyes y encontrar una melodía en tu instrumento sin ir a tientas.\n\nCada intervalo tiene un nombre de dos partes: un número (segunda, tercera, cuarta...) y una calidad (mayor, menor, justa...). Las páginas siguientes explican ambas. La distancia más pequeña de la música occidental es el semitono, la que hay entre dos teclas vecinas del piano.",
             "Un intervalle est la distance de hauteur entre deux notes. Quand vous entendez Do puis La, l'écart qui les sépare est l'intervalle. Il reste le même que vous le jouiez au piano ou à la guitare ou que vous le chantiez, et qu'il commence sur une note grave ou aiguë.\n\nLes intervalles sont les briques de la musique : une mélodie est une suite d'intervalles, et un accord, plusieurs intervalles qui sonnent ensemble. Si vous les reconnaissez à l'oreille, vous pourrez chanter ce que vous lisez sur une partition, noter ce que vous entendez et retrouver un air sur votre instrument sans tâtonner.\n\nChaque intervalle porte un nom en deux parties : un nombre (seconde, tierce, quarte…) et une qualité (majeure, mineure, juste…). Les pages suivantes expliquent l'un et l'autre. La plus petite distance de la musique occidentale est le demi-ton, l'écart entre deux touches voisines du piano.",
@@ -141,6 +161,7 @@ THEORY_PAGES = [
     ),
     (
         T(
+            "kTeoria2Titulo",
             "Counting an interval's number",
             "Contar el número de un intervalo",
             "Compter le nombre d'un intervalle",
@@ -149,6 +170,7 @@ THEORY_PAGES = [
             "Contare il numero di un intervallo",
         ),
         T(
+            "kTeoria2Texto",
             "The number of an interval is found by counting letter names, including both ends. From C up to G: C (1), D (2), E (3), F (4), G (5), so C–G is a fifth. From E up to C: E, F, G, A, B, C makes six, a sixth. Two notes on the same pitch form a unison (1); two notes that span eight letters, an octave (8).\n\nOn the staff it is easy to see, because every line and every space is one step. From one line to the next is a third; skip a line and it is a fifth. A second is always a line and the space right next to it.\n\nSharps and flats never change the number. C–E, C–E♭ and C♯–E are all thirds, because the letters are the same. What they change is the quality, which you will meet on page 7.",
             "El número de un intervalo se obtiene contando los nombres de las notas, incluidas las dos de los extremos. De Do a Sol ascendente: Do (1), Re (2), Mi (3), Fa (4), Sol (5); Do–Sol es una quinta. De Mi a Do ascendente: Mi, Fa, Sol, La, Si, Do suman seis, una sexta. Dos notas a la misma altura forman un unísono (1); si abarcan ocho notas, una octava (8).\n\nEn el pentagrama se ve enseguida, porque cada línea y cada espacio es un grado. De una línea a la siguiente hay una tercera; si te saltas una línea, una quinta. Una segunda es siempre una línea y el espacio contiguo.\n\nLos sostenidos y los bemoles no cambian el número. Do–Mi, Do–Mi♭ y Do♯–Mi son terceras, porque los nombres de las notas son los mismos. Lo que cambia es la calidad, que verás en la página 7.",
             "Le nombre d'un intervalle se trouve en comptant les noms des notes, les deux extrêmes compris. De Do à Sol en montant : Do (1), Ré (2), Mi (3), Fa (4), Sol (5) ; Do–Sol est donc une quinte. De Mi à Do en montant : Mi, Fa, Sol, La, Si, Do font six, une sixte. Deux notes à la même hauteur forment un unisson (1) ; deux notes qui couvrent huit noms, une octave (8).\n\nSur la portée, cela se voit tout de suite, car chaque ligne et chaque interligne est un degré. D'une ligne à la suivante, il y a une tierce ; si l'on saute une ligne, une quinte. Une seconde est toujours une ligne et l'interligne juste à côté.\n\nLes dièses et les bémols ne changent jamais le nombre. Do–Mi, Do–Mi♭ et Do♯–Mi sont toutes des tierces, parce que les noms des notes sont les mêmes. Ce qui change, c'est la qualité, que vous découvrirez à la page 7.",
@@ -159,6 +181,7 @@ THEORY_PAGES = [
     ),
     (
         T(
+            "kTeoria3Titulo",
             "Seconds and thirds",
             "Segundas y terceras",
             "Secondes et tierces",
@@ -167,6 +190,7 @@ THEORY_PAGES = [
             "Seconde e terze",
         ),
         T(
+            "kTeoria3Texto",
             "Seconds join neighbouring notes. A minor second (m2) is one semitone, such as E–F or B–C; it sounds tight and tense. A major second (M2) is two semitones, a whole tone, such as C–D; it is the ordinary step of a scale and feels like walking.\n\nThirds skip one note. A minor third (m3) has three semitones, like A–C or E–G; a major third (M3) has four, like C–E or F–A. Played together, both sound smooth and sweet. The major third has a bright, open colour; the minor third a softer, darker one. Every major and minor chord is built by stacking these two thirds.\n\nWhen you hear a step, ask yourself: a half step (m2) or a whole step (M2)? When you hear a small leap: bright (M3) or dark (m3)?",
             "Las segundas unen notas vecinas. La segunda menor (m2) mide un semitono, como Mi–Fa o Si–Do; suena apretada y tensa. La segunda mayor (M2) mide dos semitonos, un tono, como Do–Re; es el paso habitual de una escala, como al caminar.\n\nLas terceras saltan una nota. La tercera menor (m3) tiene tres semitonos, como La–Do o Mi–Sol; la tercera mayor (M3), cuatro, como Do–Mi o Fa–La. Tocadas a la vez, las dos suenan suaves y agradables. La tercera mayor tiene un color luminoso y abierto; la menor, uno más suave y oscuro. Todo acorde mayor o menor se forma superponiendo estas dos terceras.\n\nCuando oigas un paso, pregúntate: ¿un semitono (m2) o un tono (M2)? Cuando oigas un salto pequeño: ¿luminoso (M3) u oscuro (m3)?",
             "Les secondes relient des notes voisines. La seconde mineure (m2) vaut un demi-ton, comme Mi–Fa ou Si–Do ; elle sonne serrée et tendue. La seconde majeure (M2) vaut deux demi-tons, soit un ton, comme Do–Ré ; c'est le pas ordinaire d'une gamme, comme quand on marche.\n\nLes tierces sautent une note. La tierce mineure (m3) compte trois demi-tons, comme La–Do ou Mi–Sol ; la tierce majeure (M3) en compte quatre, comme Do–Mi ou Fa–La. Jouées ensemble, elles sonnent toutes deux douces et agréables. La tierce majeure a une couleur lumineuse et ouverte, la tierce mineure une couleur plus douce et plus sombre. Tout accord majeur ou mineur se construit en superposant ces deux tierces.\n\nQuand vous entendez un pas, demandez-vous : un demi-ton (m2) ou un ton (M2) ? Quand vous entendez un petit saut : lumineux (M3) ou sombre (m3) ?",
@@ -177,6 +201,7 @@ THEORY_PAGES = [
     ),
     (
         T(
+            "kTeoria4Titulo",
             "Fourths, fifths and the tritone",
             "Cuartas, quintas y el tritono",
             "Quartes, quintes et triton",
@@ -185,6 +210,7 @@ THEORY_PAGES = [
             "Quarte, quinte e il tritono",
         ),
         T(
+            "kTeoria4Texto",
             "A perfect fourth (P4) spans five semitones, such as C–F or G–C. A perfect fifth (P5) spans seven, such as C–G or D–A. Both sound open and stable, a little hollow. After the octave, the fifth is the most solid interval of all; the fourth sounds like a call to attention.\n\nBetween them lies the tritone: six semitones, exactly half an octave, made of three whole tones. It sounds restless and seems to want to move on. The same sound can be written in two ways: F–B is an augmented fourth (A4), because F to B spans four letters; F–C♭ is a diminished fifth (d5), five letters. On the piano they are the same keys; the spelling decides the name.\n\nTo tell P4 from P5, sing up the scale from the lower note to the upper one: four notes or five?",
             "La cuarta justa (P4) abarca cinco semitonos, como Do–Fa o Sol–Do. La quinta justa (P5) abarca siete, como Do–Sol o Re–La. Las dos suenan abiertas y estables, algo huecas. Después de la octava, la quinta es el intervalo más firme; la cuarta suena a llamada o a toque de atención.\n\nEntre ambas está el tritono: seis semitonos, justo la mitad de la octava, formado por tres tonos enteros. Suena inquieto y parece querer moverse. El mismo sonido se escribe de dos maneras: Fa–Si es una cuarta aumentada (A4), porque de Fa a Si hay cuatro notas; Fa–Do♭ es una quinta disminuida (d5), cinco notas. En el piano son las mismas teclas; la escritura decide el nombre.\n\nPara distinguir P4 de P5, canta la escala desde la nota grave hasta la aguda: ¿cuatro notas o cinco?",
             "La quarte juste (P4) couvre cinq demi-tons, comme Do–Fa ou Sol–Do. La quinte juste (P5) en couvre sept, comme Do–Sol ou Ré–La. Toutes deux sonnent ouvertes et stables, un peu creuses. Après l'octave, la quinte est l'intervalle le plus solide ; la quarte sonne comme un appel.\n\nEntre les deux se trouve le triton : six demi-tons, exactement la moitié de l'octave, soit trois tons entiers. Il sonne instable et semble vouloir aller plus loin. Le même son s'écrit de deux façons : Fa–Si est une quarte augmentée (A4), car de Fa à Si il y a quatre noms de notes ; Fa–Do♭ est une quinte diminuée (d5), cinq noms. Au piano, ce sont les mêmes touches ; c'est l'écriture qui décide du nom.\n\nPour distinguer P4 de P5, chantez la gamme de la note grave jusqu'à la note aiguë : quatre notes ou cinq ?",
@@ -195,6 +221,7 @@ THEORY_PAGES = [
     ),
     (
         T(
+            "kTeoria5Titulo",
             "Sixths and sevenths",
             "Sextas y séptimas",
             "Sixtes et septièmes",
@@ -203,6 +230,7 @@ THEORY_PAGES = [
             "Seste e settime",
         ),
         T(
+            "kTeoria5Texto",
             "Sixths are wide but still sweet. A minor sixth (m6) has eight semitones, such as E–C or A–F; a major sixth (M6) has nine, such as C–A or G–E. The major sixth sounds warm and open, the minor sixth more tender and wistful. A sixth is a third turned upside down (page 8), which is why it keeps that sweetness.\n\nSevenths fall one step short of the octave and sound tense, as if they wanted to go on. A minor seventh (m7) has ten semitones, such as D–C or G–F; it gives the dominant seventh chord its colour, with a bluesy pull. A major seventh (M7) has eleven, such as C–B, only a semitone below the octave, and sounds sharp and biting.\n\nTry this: imagine the octave above the lower note. If the upper note stops just short of it, you are hearing a seventh.",
             "Las sextas son amplias, pero siguen sonando dulces. La sexta menor (m6) tiene ocho semitonos, como Mi–Do o La–Fa; la sexta mayor (M6), nueve, como Do–La o Sol–Mi. La sexta mayor suena cálida y abierta; la menor, más tierna y nostálgica. La sexta es una tercera invertida (página 8), y por eso conserva su dulzura.\n\nLas séptimas se quedan a un paso de la octava y suenan tensas, como si quisieran seguir. La séptima menor (m7) tiene diez semitonos, como Re–Do o Sol–Fa; da su color al acorde de séptima de dominante, con un aire de blues. La séptima mayor (M7) tiene once, como Do–Si, a solo un semitono de la octava, y suena áspera y punzante.\n\nPrueba esto: imagina la octava por encima de la nota grave. Si la nota aguda se queda justo antes de llegar, es una séptima.",
             "Les sixtes sont larges mais restent douces. La sixte mineure (m6) compte huit demi-tons, comme Mi–Do ou La–Fa ; la sixte majeure (M6) en compte neuf, comme Do–La ou Sol–Mi. La sixte majeure sonne chaleureuse et ouverte, la sixte mineure plus tendre et mélancolique. Une sixte est une tierce renversée (page 8) : c'est pourquoi elle garde cette douceur.\n\nLes septièmes s'arrêtent un degré avant l'octave et sonnent tendues, comme si elles voulaient continuer. La septième mineure (m7) compte dix demi-tons, comme Ré–Do ou Sol–Fa ; elle donne sa couleur à l'accord de septième de dominante, avec un petit air de blues. La septième majeure (M7) en compte onze, comme Do–Si, à un demi-ton seulement de l'octave, et sonne âpre et mordante.\n\nEssayez ceci : imaginez l'octave au-dessus de la note grave. Si la note aiguë s'arrête juste avant, vous entendez une septième.",
@@ -212,8 +240,9 @@ THEORY_PAGES = [
         ),
     ),
     (
-        T("The octave", "La octava", "L'octave", "Die Oktave", "A oitava", "L'ottava"),
+        T("kTeoria6Titulo", "The octave", "La octava", "L'octave", "Die Oktave", "A oitava", "L'ottava"),
         T(
+            "kTeoria6Texto",
             "An octave (P8) spans twelve semitones, from one note to the next note with the same name: C4 to C5, A3 to A4. The upper note vibrates exactly twice as fast as the lower one, so the two blend almost into a single sound. That is why, when men and women sing “the same” tune, they are often an octave apart without noticing.\n\nThe octave frames all the other intervals. Every simple interval fits inside it, and its twelve semitones are the twelve notes of the chromatic scale before the names start again.\n\nAn octave is usually easy to hear; the risk is mistaking it for a unison or for its close neighbours, the major seventh (one semitone less) and the minor ninth (one semitone more). A true octave sounds hollow and perfectly calm, never rough.",
             "La octava (P8) abarca doce semitonos, de una nota a la siguiente del mismo nombre: de un Do al Do siguiente, de un La al La siguiente. La nota aguda vibra exactamente al doble de velocidad que la grave, así que las dos se funden casi en un solo sonido. Por eso, cuando hombres y mujeres cantan «la misma» melodía, suelen estar a una octava sin darse cuenta.\n\nLa octava es el marco de los demás intervalos. Todos los intervalos simples caben dentro de ella, y sus doce semitonos son las doce notas de la escala cromática antes de que los nombres se repitan.\n\nReconocer una octava suele ser fácil; el riesgo es confundirla con el unísono o con sus vecinas, la séptima mayor (un semitono menos) y la novena menor (un semitono más). Una octava verdadera suena hueca y en calma, nunca áspera.",
             "L'octave (P8) couvre douze demi-tons, d'une note à la note suivante de même nom : d'un Do au Do suivant, d'un La au La suivant. La note aiguë vibre exactement deux fois plus vite que la grave, si bien que les deux se fondent presque en un seul son. C'est pourquoi, quand des hommes et des femmes chantent « le même » air, ils sont souvent à l'octave sans s'en rendre compte.\n\nL'octave sert de cadre à tous les autres intervalles. Chaque intervalle simple y tient, et ses douze demi-tons sont les douze notes de la gamme chromatique avant que les noms ne recommencent.\n\nUne octave est en général facile à entendre ; le risque est de la confondre avec l'unisson ou avec ses proches voisines, la septième majeure (un demi-ton de moins) et la neuvième mineure (un demi-ton de plus). Une vraie octave sonne creuse et parfaitement calme, jamais rugueuse.",
@@ -224,6 +253,7 @@ THEORY_PAGES = [
     ),
     (
         T(
+            "kTeoria7Titulo",
             "Interval qualities",
             "La calidad de los intervalos",
             "La qualité des intervalles",
@@ -232,6 +262,7 @@ THEORY_PAGES = [
             "La qualità degli intervalli",
         ),
         T(
+            "kTeoria7Texto",
             "The number tells how many letters an interval spans; the quality tells its exact size in semitones. Unisons, fourths, fifths and octaves are perfect (P). Seconds, thirds, sixths and sevenths come in two sizes: major (M) and, one semitone smaller, minor (m).\n\nMake a perfect or major interval one semitone wider and it becomes augmented (A); make a perfect or minor interval one semitone narrower and it becomes diminished (d). So D–A is P5, D–A♯ is A5 and D–A♭ is d5.\n\nThe app writes each interval as quality + number + direction: m = minor, M = major, P = perfect, A = augmented, d = diminished; ↑ ascending, ↓ descending, ≡ harmonic (both notes together). Mind the capital letter: “M3 ↓” is a major third going down, “m3 ↓” a minor one, and “P5 ≡” a perfect fifth sounded as a chord.",
             "El número dice cuántas notas abarca un intervalo; la calidad (o especie) dice su tamaño exacto en semitonos. Los unísonos, las cuartas, las quintas y las octavas son justos (P). Las segundas, terceras, sextas y séptimas pueden ser mayores (M) o, con un semitono menos, menores (m).\n\nSi un intervalo justo o mayor se amplía un semitono, pasa a ser aumentado (A); si un intervalo justo o menor se reduce un semitono, pasa a ser disminuido (d). Así, Re–La es P5, Re–La♯ es A5 y Re–La♭ es d5.\n\nLa aplicación escribe cada intervalo con las siglas internacionales calidad + número + dirección: m = menor, M = mayor, P = justa (del inglés perfect), A = aumentada, d = disminuida; ↑ ascendente, ↓ descendente, ≡ armónico (las dos notas a la vez). Fíjate en la mayúscula: «M3 ↓» es una tercera mayor descendente; «m3 ↓», una menor, y «P5 ≡», una quinta justa tocada como acorde.",
             "Le nombre indique combien de noms de notes un intervalle couvre ; la qualité indique sa taille exacte en demi-tons. Les unissons, les quartes, les quintes et les octaves sont justes (P). Les secondes, les tierces, les sixtes et les septièmes existent en deux tailles : majeures (M) et, un demi-ton plus petites, mineures (m).\n\nÉlargissez d'un demi-ton un intervalle juste ou majeur : il devient augmenté (A) ; rétrécissez d'un demi-ton un intervalle juste ou mineur : il devient diminué (d). Ainsi, Ré–La est P5, Ré–La♯ est A5 et Ré–La♭ est d5.\n\nL'application écrit chaque intervalle avec les sigles internationaux qualité + nombre + direction : m = mineur, M = majeur, P = juste (de l'anglais perfect), A = augmenté, d = diminué ; ↑ ascendant, ↓ descendant, ≡ harmonique (les deux notes ensemble). Attention à la majuscule : « M3 ↓ » est une tierce majeure descendante, « m3 ↓ » une mineure, et « P5 ≡ » une quinte juste jouée en accord.",
@@ -241,8 +272,9 @@ THEORY_PAGES = [
         ),
     ),
     (
-        T("Inversion", "La inversión", "Le renversement", "Die Umkehrung", "A inversão", "Il rivolto"),
+        T("kTeoria8Titulo", "Inversion", "La inversión", "Le renversement", "Die Umkehrung", "A inversão", "Il rivolto"),
         T(
+            "kTeoria8Texto",
             "To invert an interval, move its lower note up an octave (or its upper note down an octave), so that the two notes swap places. C–E, a major third, becomes E–C, a minor sixth.\n\nTwo simple rules give the new name. The numbers always add up to nine: a third becomes a sixth, a second a seventh, a fourth a fifth. The quality flips: major becomes minor, minor becomes major, augmented becomes diminished and diminished becomes augmented, while perfect stays perfect. So M3 ↔ m6, m2 ↔ M7, P4 ↔ P5 and A4 ↔ d5.\n\nInversion is a great help to the ear, because an interval and its inversion share the same two note names and a related colour. If a wide interval puzzles you, think of its inversion: a minor sixth is easier to place once you hear it as a major third turned over.",
             "Para invertir un intervalo, sube una octava su nota grave (o baja una octava la aguda), de modo que las dos notas cambien de lugar. Do–Mi, una tercera mayor, se convierte en Mi–Do, una sexta menor.\n\nDos reglas sencillas dan el nuevo nombre. Los números siempre suman nueve: la tercera pasa a sexta, la segunda a séptima, la cuarta a quinta. La calidad se invierte: los intervalos mayores pasan a menores, los menores a mayores, los aumentados a disminuidos y los disminuidos a aumentados, mientras que los justos siguen siendo justos. Así, M3 ↔ m6, m2 ↔ M7, P4 ↔ P5 y A4 ↔ d5.\n\nLa inversión ayuda mucho al oído, porque un intervalo y su inversión comparten las mismas dos notas y un color parecido. Si un intervalo amplio te cuesta, piensa en su inversión: una sexta menor se reconoce mejor cuando la oyes como una tercera mayor dada la vuelta.",
             "Pour renverser un intervalle, montez sa note grave d'une octave (ou descendez sa note aiguë d'une octave) : les deux notes échangent leur place. Do–Mi, une tierce majeure, devient Mi–Do, une sixte mineure.\n\nDeux règles simples donnent le nouveau nom. Les nombres font toujours neuf au total : une tierce devient une sixte, une seconde une septième, une quarte une quinte. La qualité s'inverse : majeur devient mineur, mineur devient majeur, augmenté devient diminué et diminué devient augmenté, tandis que juste reste juste. Ainsi, M3 ↔ m6, m2 ↔ M7, P4 ↔ P5 et A4 ↔ d5.\n\nLe renversement aide beaucoup l'oreille, car un intervalle et son renversement ont les deux mêmes noms de notes et une couleur voisine. Si un grand intervalle vous laisse perplexe, pensez à son renversement : une sixte mineure se reconnaît plus facilement quand on l'entend comme une tierce majeure retournée.",
@@ -253,6 +285,7 @@ THEORY_PAGES = [
     ),
     (
         T(
+            "kTeoria9Titulo",
             "Compound intervals up to the twelfth",
             "Intervalos compuestos hasta la duodécima",
             "Intervalles composés jusqu'à la douzième",
@@ -261,6 +294,7 @@ THEORY_PAGES = [
             "Intervalli composti fino alla dodicesima",
         ),
         T(
+            "kTeoria9Texto",
             "An interval wider than an octave is compound. Its name keeps counting letters: from C4 up to D5 is a ninth, to E5 a tenth, to F5 an eleventh and to G5 a twelfth.\n\nTo find the simple interval inside, subtract seven from the number: a ninth is a second plus an octave, a tenth a third, an eleventh a fourth and a twelfth a fifth. The quality stays the same: M3 plus an octave is M10, P5 plus an octave is P12, m2 plus an octave is m9.\n\nCompound intervals keep the colour of their simple form, spread out and usually a little gentler. A tenth sounds like a roomy third, a twelfth like an even emptier fifth. When you hear a wide leap, first ask whether it goes beyond the octave, then which simple interval it folds into.",
             "Un intervalo más amplio que la octava es compuesto. Su nombre sigue contando notas: del Do central al Re de la octava siguiente hay una novena; a Mi, una décima; a Fa, una undécima, y a Sol, una duodécima.\n\nPara hallar el intervalo simple que contiene, resta siete al número: la novena es una segunda más una octava; la décima, una tercera; la undécima, una cuarta, y la duodécima, una quinta. La calidad se mantiene: M3 más una octava es M10; P5 más una octava, P12, y m2 más una octava, m9.\n\nLos intervalos compuestos conservan el color de su forma simple, más abierto y por lo general algo más suave. Una décima suena como una tercera espaciosa; una duodécima, como una quinta aún más hueca. Ante un salto amplio, pregúntate primero si supera la octava y luego a qué intervalo simple se reduce.",
             "Un intervalle plus grand que l'octave est composé. Son nom continue de compter les notes : du Do central au Ré de l'octave suivante, il y a une neuvième ; jusqu'au Mi, une dixième ; jusqu'au Fa, une onzième, et jusqu'au Sol, une douzième.\n\nPour trouver l'intervalle simple qu'il contient, retranchez sept du nombre : une neuvième est une seconde plus une octave, une dixième une tierce, une onzième une quarte et une douzième une quinte. La qualité reste la même : M3 plus une octave donne M10, P5 plus une octave donne P12, m2 plus une octave donne m9.\n\nLes intervalles composés gardent la couleur de leur forme simple, plus étalée et en général un peu plus douce. Une dixième sonne comme une tierce spacieuse, une douzième comme une quinte encore plus vide. Face à un grand saut, demandez-vous d'abord s'il dépasse l'octave, puis à quel intervalle simple il se ramène.",
@@ -271,6 +305,7 @@ THEORY_PAGES = [
     ),
     (
         T(
+            "kTeoria10Titulo",
             "Melodic and harmonic intervals",
             "Intervalos melódicos y armónicos",
             "Intervalles mélodiques et harmoniques",
@@ -279,6 +314,7 @@ THEORY_PAGES = [
             "Intervalli melodici e armonici",
         ),
         T(
+            "kTeoria10Texto",
             "A melodic interval plays its two notes one after the other, as in a tune. It is ascending (↑) when the second note is higher and descending (↓) when it is lower. The same interval can feel quite different in each direction: a rising fourth sounds like a call, a falling fourth like an answer. Practise both directions, because songs use both.\n\nA harmonic interval (≡) plays both notes at once, as part of a chord. You hear one blended colour rather than a movement, so listen to its overall character: smooth or rough, open or full, bright or dark. It often helps to sing the two notes separately, low then high, turning the harmonic interval into a melodic one.\n\nIn the app, the sign after the name tells you the form: “P4 ↑”, “P4 ↓” or “P4 ≡”.",
             "Un intervalo melódico hace sonar sus dos notas una tras otra, como en una melodía. Es ascendente (↑) si la segunda nota es más aguda y descendente (↓) si es más grave. El mismo intervalo se siente distinto en cada dirección: una cuarta que sube suena a llamada; una que baja, a respuesta. Practica las dos direcciones, porque las canciones usan ambas.\n\nUn intervalo armónico (≡) hace sonar las dos notas a la vez, como parte de un acorde. No oyes un movimiento, sino un color, así que atiende a su carácter: suave o áspero, abierto o lleno, luminoso u oscuro. Ayuda mucho cantar las dos notas por separado, primero la grave y luego la aguda, para convertir el intervalo armónico en melódico.\n\nEn la aplicación, el signo que sigue al nombre indica la forma: «P4 ↑», «P4 ↓» o «P4 ≡».",
             "Un intervalle mélodique fait entendre ses deux notes l'une après l'autre, comme dans une mélodie. Il est ascendant (↑) quand la deuxième note est plus aiguë et descendant (↓) quand elle est plus grave. Le même intervalle peut sembler très différent dans chaque sens : une quarte qui monte sonne comme un appel, une quarte qui descend comme une réponse. Travaillez les deux sens, car les chansons utilisent les deux.\n\nUn intervalle harmonique (≡) fait entendre les deux notes en même temps, comme dans un accord. Vous entendez une couleur fondue plutôt qu'un mouvement ; écoutez donc son caractère général : doux ou rugueux, ouvert ou plein, lumineux ou sombre. Il aide souvent de chanter les deux notes séparément, la grave puis l'aiguë, pour transformer l'intervalle harmonique en intervalle mélodique.\n\nDans l'application, le signe après le nom indique la forme : « P4 ↑ », « P4 ↓ » ou « P4 ≡ ».",
@@ -289,6 +325,7 @@ THEORY_PAGES = [
     ),
     (
         T(
+            "kTeoria11Titulo",
             "Consonance and dissonance",
             "Consonancia y disonancia",
             "Consonance et dissonance",
@@ -297,6 +334,7 @@ THEORY_PAGES = [
             "Consonanza e dissonanza",
         ),
         T(
+            "kTeoria11Texto",
             "Consonant intervals sound stable and at rest; dissonant ones sound tense and seem to ask for a next step. The difference comes partly from the physics of sound and partly from the music we grow up with.\n\n• Perfect consonances: unison, octave and fifth (and, in many styles, the fourth). Pure and open, almost empty.\n• Imperfect consonances: major and minor thirds and sixths. Sweet and full.\n• Dissonances: seconds, sevenths and the tritone; in general, augmented and diminished intervals too. Rough, sharp or restless.\n\nDissonance is not a mistake: music moves between tension and release. For your ear it is a useful first sorting step. If an interval sounds rough, think second, seventh or tritone; if it sounds sweet, third or sixth; if it sounds hollow, fourth, fifth or octave.",
             "Los intervalos consonantes suenan estables y en reposo; los disonantes suenan tensos y parecen pedir un paso más. La diferencia nace en parte de la física del sonido y en parte de la música con la que crecemos.\n\n• Consonancias perfectas: unísono, octava y quinta (y, en muchos estilos, la cuarta). Puras y abiertas, casi vacías.\n• Consonancias imperfectas: terceras y sextas, mayores y menores. Dulces y llenas.\n• Disonancias: segundas, séptimas y el tritono; en general, también los intervalos aumentados y disminuidos. Ásperas, punzantes o inquietas.\n\nLa disonancia no es un error: la música avanza entre tensión y reposo. Para tu oído es una primera clasificación muy útil. Si un intervalo suena áspero, piensa en segunda, séptima o tritono; si suena dulce, en tercera o sexta; si suena hueco, en cuarta, quinta u octava.",
             "Les intervalles consonants sonnent stables et au repos ; les intervalles dissonants sonnent tendus et semblent appeler une suite. La différence vient en partie de la physique du son et en partie de la musique avec laquelle nous grandissons.\n\n• Consonances parfaites : unisson, octave et quinte (et, dans bien des styles, la quarte). Pures et ouvertes, presque vides.\n• Consonances imparfaites : tierces et sixtes, majeures et mineures. Douces et pleines.\n• Dissonances : secondes, septièmes et triton ; en général, aussi les intervalles augmentés et diminués. Rugueuses, mordantes ou instables.\n\nLa dissonance n'est pas une erreur : la musique avance entre tension et détente. Pour votre oreille, c'est un premier tri très utile. Si un intervalle sonne rugueux, pensez seconde, septième ou triton ; s'il sonne doux, tierce ou sixte ; s'il sonne creux, quarte, quinte ou octave.",
@@ -307,6 +345,7 @@ THEORY_PAGES = [
     ),
     (
         T(
+            "kTeoria12Titulo",
             "Reference songs and strategies",
             "Canciones de referencia y estrategias",
             "Chansons repères et stratégies",
@@ -315,6 +354,7 @@ THEORY_PAGES = [
             "Brani di riferimento e strategie",
         ),
         T(
+            "kTeoria12Texto",
             "Link each interval to the opening of a tune you know. When you hear an interval, sing the tune from its first note and compare.\n\n• m2 ↑ Jaws · ↓ Für Elise\n• M2 ↑ Happy Birthday · ↓ Mary Had a Little Lamb\n• m3 ↑ Greensleeves · ↓ Hey Jude\n• M3 ↑ When the Saints Go Marching In\n   ↓ Beethoven's Fifth\n• P4 ↑ Here Comes the Bride\n   ↓ Eine kleine Nachtmusik\n• A4 ↑ Maria (West Side Story), The Simpsons\n• P5 ↑ Twinkle, Twinkle, Little Star\n   ↓ The Flintstones\n• m6 ↑ The Entertainer\n• M6 ↑ My Bonnie Lies over the Ocean\n   ↓ Nobody Knows the Trouble I've Seen\n• m7 ↑ Somewhere (West Side Story), Star Trek\n• M7 ↑ Take On Me (chorus)\n• P8 ↑ Over the Rainbow\n\nWhere no song comes to mind, use a neighbour: a major seventh is an octave less a semitone, a minor sixth a fifth plus a semitone. Songs are only a bridge: with practice you will know each interval by its colour alone.",
             "Asocia cada intervalo con el comienzo de una melodía conocida. Cuando oigas un intervalo, canta la melodía desde su primera nota y compara.\n\n• m2 ↑ Tiburón · ↓ Para Elisa\n• M2 ↑ Cumpleaños feliz · ↓ Yesterday (The Beatles)\n• m3 ↑ Canción de cuna de Brahms · ↓ Hey Jude\n• M3 ↑ When the Saints Go Marching In\n   ↓ Quinta sinfonía de Beethoven\n• P4 ↑ La cucaracha, Marcha nupcial de Wagner\n   ↓ Pequeña serenata nocturna de Mozart\n• A4 ↑ María (West Side Story), Los Simpson\n• P5 ↑ Estrellita, ¿dónde estás? · ↓ Los Picapiedra\n• m6 ↑ The Entertainer (Joplin)\n• M6 ↑ Nocturno op. 9 n.º 2 de Chopin\n• m7 ↑ Somewhere (West Side Story), Star Trek\n• M7 ↑ Take On Me (estribillo)\n• P8 ↑ Over the Rainbow (El mago de Oz)\n\nSi no te viene ninguna canción, usa un vecino: la séptima mayor es una octava menos un semitono; la sexta menor, una quinta más un semitono. Las canciones son solo un puente: con la práctica reconocerás cada intervalo por su color.",
             "Associez chaque intervalle au début d'un air que vous connaissez. Quand vous entendez un intervalle, chantez l'air à partir de sa première note et comparez.\n\n• m2 ↑ Les Dents de la mer · ↓ La Lettre à Élise\n• M2 ↑ Frère Jacques · ↓ Yesterday (The Beatles)\n• m3 ↑ Berceuse de Brahms · ↓ Hey Jude\n• M3 ↑ When the Saints Go Marching In\n   ↓ Cinquième Symphonie de Beethoven\n• P4 ↑ La Marseillaise, Marche nuptiale de Wagner\n   ↓ Petite Musique de nuit de Mozart\n• A4 ↑ Maria (West Side Story), Les Simpson\n• P5 ↑ Ah ! vous dirai-je, maman · ↓ Les Pierrafeu\n• m6 ↑ The Entertainer (Scott Joplin)\n• M6 ↑ Nocturne op. 9 n° 2 de Chopin\n• m7 ↑ Somewhere (West Side Story), Star Trek\n• M7 ↑ Take On Me (refrain)\n• P8 ↑ Over the Rainbow (Le Magicien d'Oz)\n\nSi aucune chanson ne vous vient, servez-vous d'un voisin : une septième majeure, c'est une octave moins un demi-ton ; une sixte mineure, une quinte plus un demi-ton. Les chansons ne sont qu'un pont : avec la pratique, vous reconnaîtrez chaque intervalle à sa seule couleur.",
@@ -325,6 +365,7 @@ THEORY_PAGES = [
     ),
     (
         T(
+            "kTeoria13Titulo",
             "How to train with this app",
             "Cómo entrenar con esta aplicación",
             "Comment s'entraîner avec cette application",
@@ -333,6 +374,7 @@ THEORY_PAGES = [
             "Come allenarsi con questa app",
         ),
         T(
+            "kTeoria13Texto",
             "First choose what to practise: switch intervals on by tapping a single cell, a whole row, a whole column, or the toggle that selects them all. Set how many listens each exam allows and the gap between the notes, then save.\n\nNext, pick a level from 1 to 40: the level is the number of questions. Listen, then answer: tap an interval, then the questions where you heard it, and check. You can switch between your answers and the solution to see what you missed. Your results are kept per interval and per level.\n\nBegin with two or three very different intervals, such as M2 ↑, P5 ↑ and P8 ↑. Add one new interval only when those feel easy. Sing every interval aloud: the voice trains the ear. Short daily sessions work better than long, occasional ones.",
             "Primero elige qué practicar: activa intervalos tocando una casilla, una fila entera, una columna entera o el interruptor que los selecciona todos. Elige cuántas escuchas permite cada examen y la pausa entre las notas, y guarda.\n\nDespués, elige un nivel del 1 al 40: el nivel es el número de preguntas. Escucha y responde: toca un intervalo, luego las preguntas en las que lo has oído, y comprueba. Puedes alternar entre tus respuestas y la solución para ver en qué has fallado. Los resultados se guardan por intervalo y por nivel.\n\nAl principio, trabaja con dos o tres intervalos muy distintos, como M2 ↑, P5 ↑ y P8 ↑. Añade uno nuevo solo cuando esos te resulten fáciles. Canta cada intervalo en voz alta: la voz educa el oído. Son mejores las sesiones cortas y diarias que las largas y esporádicas.",
             "Choisissez d'abord ce que vous voulez travailler : activez des intervalles en touchant une case, une ligne entière, une colonne entière ou l'interrupteur qui les sélectionne tous. Choisissez combien d'écoutes chaque test autorise et la pause entre les notes, puis enregistrez.\n\nEnsuite, choisissez un niveau de 1 à 40 : le niveau est le nombre de questions. Écoutez, puis répondez : touchez un intervalle, puis les questions où vous l'avez entendu, et corrigez. Vous pouvez passer de vos réponses à la solution pour voir ce que vous avez manqué. Vos résultats sont conservés par intervalle et par niveau.\n\nCommencez avec deux ou trois intervalles très différents, comme M2 ↑, P5 ↑ et P8 ↑. N'ajoutez un nouvel intervalle que lorsque ceux-ci vous semblent faciles. Chantez chaque intervalle à voix haute : la voix éduque l'oreille. De courtes séances quotidiennes valent mieux que de longues séances occasionnelles.",
@@ -357,13 +399,13 @@ def keep_together(text):
 
 
 FIXED += NAVIGATION
-for page in THEORY_PAGES:
-    FIXED += [page[0], T(*map(keep_together, page[1]))]
+for title, (name, texts) in THEORY_PAGES:
+    FIXED += [title, T(name, *map(keep_together, texts))]
 
-# Levels, custom training and results: one block of fixed labels, in the order
-# of its constants in core/Textos.h (kTituloNiveles onwards).
+# Levels, custom training and results (kTituloNiveles onwards).
 TRAINING = [
     T(
+        "kTituloNiveles",
         "Choose a level",
         "Elige un nivel",
         "Choisissez un niveau",
@@ -372,6 +414,7 @@ TRAINING = [
         "Scegli un livello",
     ),
     T(
+        "kAyudaNiveles",
         "Level N asks N questions. Each button counts your right and wrong answers at that level.",
         "El nivel N tiene N preguntas. Cada botón cuenta tus aciertos y fallos en ese nivel.",
         "Le niveau N pose N questions. Chaque bouton compte vos bonnes et vos mauvaises réponses à ce niveau.",
@@ -380,6 +423,7 @@ TRAINING = [
         "Il livello N pone N domande. Ogni pulsante conta le tue risposte giuste e sbagliate a quel livello.",
     ),
     T(
+        "kNivelesTotalBien",
         "Right, all levels",
         "Aciertos, todos los niveles",
         "Justes, tous niveaux",
@@ -388,6 +432,7 @@ TRAINING = [
         "Giuste, tutti i livelli",
     ),
     T(
+        "kNivelesTotalMal",
         "Wrong, all levels",
         "Fallos, todos los niveles",
         "Fausses, tous niveaux",
@@ -396,6 +441,7 @@ TRAINING = [
         "Sbagliate, tutti i livelli",
     ),
     T(
+        "kTituloPersonalizar",
         "Choose the intervals",
         "Elige los intervalos",
         "Choix des intervalles",
@@ -403,11 +449,12 @@ TRAINING = [
         "Escolha os intervalos",
         "Scegli gli intervalli",
     ),
-    T("Ascending", "Ascendente", "Ascendant", "Aufwärts", "Ascendente", "Ascendente"),
-    T("Descending", "Descendente", "Descendant", "Abwärts", "Descendente", "Discendente"),
-    T("Harmonic", "Armónico", "Harmonique", "Harmonisch", "Harmônico", "Armonico"),
-    T("All", "Todos", "Tous", "Alle", "Todos", "Tutti"),
+    T("kColumnaAscendente", "Ascending", "Ascendente", "Ascendant", "Aufwärts", "Ascendente", "Ascendente"),
+    T("kColumnaDescendente", "Descending", "Descendente", "Descendant", "Abwärts", "Descendente", "Discendente"),
+    T("kColumnaArmonica", "Harmonic", "Armónico", "Harmonique", "Harmonisch", "Harmônico", "Armonico"),
+    T("kTodosIntervalos", "All", "Todos", "Tous", "Alle", "Todos", "Tutti"),
     T(
+        "kVistaEscuchar",
         "Hear each interval",
         "Oír cada intervalo",
         "Écouter chaque intervalle",
@@ -416,6 +463,7 @@ TRAINING = [
         "Ascolta ogni intervallo",
     ),
     T(
+        "kGuardarOpciones",
         "Save and choose a level",
         "Guardar y elegir nivel",
         "Valider et choisir un niveau",
@@ -423,12 +471,13 @@ TRAINING = [
         "Salvar e escolher o nível",
         "Salva e scegli il livello",
     ),
-    T("Results", "Resultados", "Résultats", "Ergebnisse", "Resultados", "Risultati"),
-    T("Results", "Resultados", "Résultats", "Ergebnisse", "Resultados", "Risultati"),
-    T("Interval", "Intervalo", "Intervalle", "Intervall", "Intervalo", "Intervallo"),
-    T("Right", "Bien", "Justes", "Richtig", "Acertos", "Giuste"),
-    T("Wrong", "Mal", "Fausses", "Falsch", "Erros", "Sbagliate"),
+    T("kIrResultados", "Results", "Resultados", "Résultats", "Ergebnisse", "Resultados", "Risultati"),
+    T("kTituloResultados", "Results", "Resultados", "Résultats", "Ergebnisse", "Resultados", "Risultati"),
+    T("kResultadosIntervalo", "Interval", "Intervalo", "Intervalle", "Intervall", "Intervalo", "Intervallo"),
+    T("kResultadosBien", "Right", "Bien", "Justes", "Richtig", "Acertos", "Giuste"),
+    T("kResultadosMal", "Wrong", "Mal", "Fausses", "Falsch", "Erros", "Sbagliate"),
     T(
+        "kResultadosTotalBien",
         "Right in total",
         "Aciertos en total",
         "Justes au total",
@@ -437,6 +486,7 @@ TRAINING = [
         "Giuste in totale",
     ),
     T(
+        "kResultadosTotalMal",
         "Wrong in total",
         "Fallos en total",
         "Fausses au total",
@@ -445,6 +495,7 @@ TRAINING = [
         "Sbagliate in totale",
     ),
     T(
+        "kIrResultadosTabla",
         "Show as a table",
         "Ver como tabla",
         "Afficher en tableau",
@@ -453,6 +504,7 @@ TRAINING = [
         "Mostra come tabella",
     ),
     T(
+        "kTituloResultadosTabla",
         "Results by interval",
         "Tabla de resultados",
         "Tableau des résultats",
@@ -461,6 +513,7 @@ TRAINING = [
         "Risultati per intervallo",
     ),
     T(
+        "kLeyendaTabla",
         "Each cell: right - wrong",
         "Cada casilla: bien - mal",
         "Chaque case : justes - fausses",
@@ -471,10 +524,10 @@ TRAINING = [
 ]
 FIXED += TRAINING
 
-# The captions over the theory pages' staves, one block of fixed labels in the
-# order of core/Textos.h (kPieT1a onwards).
+# The captions over the theory pages' staves (kPieT1a onwards).
 CAPTIONS = [
     T(
+        "kPieT1a",
         "C–A: first one after the other, then together",
         "Do–La: primero una tras otra, luego a la vez",
         "Do–La : d'abord l'une après l'autre, puis ensemble",
@@ -483,6 +536,7 @@ CAPTIONS = [
         "Do–La: prima una dopo l'altra, poi insieme",
     ),
     T(
+        "kPieT2a",
         "Count the letters: C D E F G = a fifth",
         "Cuenta las notas: Do Re Mi Fa Sol = una quinta",
         "Comptez les notes : Do Ré Mi Fa Sol = une quinte",
@@ -491,6 +545,7 @@ CAPTIONS = [
         "Conta le note: Do Re Mi Fa Sol = una quinta",
     ),
     T(
+        "kPieT2b",
         "All thirds: C–E (M3), C–E♭ (m3), C♯–E (m3)",
         "Todas terceras: Do–Mi (M3), Do–Mi♭ (m3), Do♯–Mi (m3)",
         "Toutes des tierces : Do–Mi (M3), Do–Mi♭ (m3), Do♯–Mi (m3)",
@@ -499,6 +554,7 @@ CAPTIONS = [
         "Tutte terze: Do–Mi (M3), Do–Mi♭ (m3), Do♯–Mi (m3)",
     ),
     T(
+        "kPieT3a",
         "m2 C–D♭: melodic, then harmonic",
         "m2 Do–Re♭: melódica y luego armónica",
         "m2 Do–Ré♭ : mélodique, puis harmonique",
@@ -507,6 +563,7 @@ CAPTIONS = [
         "m2 Do–Re♭: melodica, poi armonica",
     ),
     T(
+        "kPieT3b",
         "M3 C–E: melodic, then harmonic",
         "M3 Do–Mi: melódica y luego armónica",
         "M3 Do–Mi : mélodique, puis harmonique",
@@ -515,6 +572,7 @@ CAPTIONS = [
         "M3 Do–Mi: melodica, poi armonica",
     ),
     T(
+        "kPieT4a",
         "P4 C–F melodic, then P5 C–G harmonic",
         "P4 Do–Fa melódica y P5 Do–Sol armónica",
         "P4 Do–Fa mélodique, puis P5 Do–Sol harmonique",
@@ -523,6 +581,7 @@ CAPTIONS = [
         "P4 Do–Fa melodica, poi P5 Do–Sol armonica",
     ),
     T(
+        "kPieT4b",
         "One sound, two names: A4 F–B and d5 F–C♭",
         "Un sonido, dos nombres: A4 Fa–Si y d5 Fa–Do♭",
         "Un son, deux noms : A4 Fa–Si et d5 Fa–Do♭",
@@ -531,6 +590,7 @@ CAPTIONS = [
         "Un suono, due nomi: A4 Fa–Si e d5 Fa–Do♭",
     ),
     T(
+        "kPieT5a",
         "m6 E–C melodic, then M6 C–A harmonic",
         "m6 Mi–Do melódica y M6 Do–La armónica",
         "m6 Mi–Do mélodique, puis M6 Do–La harmonique",
@@ -539,6 +599,7 @@ CAPTIONS = [
         "m6 Mi–Do melodica, poi M6 Do–La armonica",
     ),
     T(
+        "kPieT5b",
         "m7 D–C melodic, then M7 C–B harmonic",
         "m7 Re–Do melódica y M7 Do–Si armónica",
         "m7 Ré–Do mélodique, puis M7 Do–Si harmonique",
@@ -547,6 +608,7 @@ CAPTIONS = [
         "m7 Re–Do melodica, poi M7 Do–Si armonica",
     ),
     T(
+        "kPieT6a",
         "P8 C4–C5: melodic, then harmonic",
         "P8 Do–Do: melódica y luego armónica",
         "P8 Do–Do : mélodique, puis harmonique",
@@ -555,6 +617,7 @@ CAPTIONS = [
         "P8 Do–Do: melodica, poi armonica",
     ),
     T(
+        "kPieT6b",
         "More octaves: E4–E5 and A4–A5",
         "Más octavas: Mi–Mi y La–La",
         "D'autres octaves : Mi–Mi et La–La",
@@ -563,6 +626,7 @@ CAPTIONS = [
         "Altre ottave: Mi–Mi e La–La",
     ),
     T(
+        "kPieT7a",
         "One fifth, three qualities: P5 D–A, A5 D–A♯, d5 D–A♭",
         "Una quinta, tres calidades: P5 Re–La, A5 Re–La♯, d5 Re–La♭",
         "Une quinte, trois qualités : P5 Ré–La, A5 Ré–La♯, d5 Ré–La♭",
@@ -571,6 +635,7 @@ CAPTIONS = [
         "Una quinta, tre qualità: P5 Re–La, A5 Re–La♯, d5 Re–La♭",
     ),
     T(
+        "kPieT7b",
         "m3 E–G and M3 E–G♯",
         "m3 Mi–Sol y M3 Mi–Sol♯",
         "m3 Mi–Sol et M3 Mi–Sol♯",
@@ -579,6 +644,7 @@ CAPTIONS = [
         "m3 Mi–Sol e M3 Mi–Sol♯",
     ),
     T(
+        "kPieT8a",
         "M3 C4–E4 inverts to m6 E4–C5",
         "M3 Do–Mi se invierte en m6 Mi–Do",
         "M3 Do–Mi se renverse en m6 Mi–Do",
@@ -587,6 +653,7 @@ CAPTIONS = [
         "M3 Do–Mi si rivolta in m6 Mi–Do",
     ),
     T(
+        "kPieT8b",
         "P4 G4–C5 inverts to P5 C5–G5",
         "P4 Sol–Do se invierte en P5 Do–Sol",
         "P4 Sol–Do se renverse en P5 Do–Sol",
@@ -595,6 +662,7 @@ CAPTIONS = [
         "P4 Sol–Do si rivolta in P5 Do–Sol",
     ),
     T(
+        "kPieT9a",
         "M3 C4–E4 and M10 C4–E5: an octave apart",
         "M3 Do–Mi y M10 Do–Mi, una octava más arriba",
         "M3 Do–Mi et M10 Do–Mi, une octave plus haut",
@@ -603,6 +671,7 @@ CAPTIONS = [
         "M3 Do–Mi e M10 Do–Mi, un'ottava sopra",
     ),
     T(
+        "kPieT9b",
         "m9 C4–D♭5, P11 C4–F5, P12 C4–G5",
         "Sobre el Do central: m9 Do–Re♭, P11 Do–Fa, P12 Do–Sol",
         "Sur le Do central : m9 Do–Ré♭, P11 Do–Fa, P12 Do–Sol",
@@ -611,6 +680,7 @@ CAPTIONS = [
         "Sul Do centrale: m9 Do–Re♭, P11 Do–Fa, P12 Do–Sol",
     ),
     T(
+        "kPieT10a",
         "P5 ↑ C–G, then P5 ↓ A–D",
         "P5 ↑ Do–Sol y P5 ↓ La–Re",
         "P5 ↑ Do–Sol, puis P5 ↓ La–Ré",
@@ -619,6 +689,7 @@ CAPTIONS = [
         "P5 ↑ Do–Sol, poi P5 ↓ La–Re",
     ),
     T(
+        "kPieT10b",
         "Harmonic: P5 ≡ C–G and m3 ≡ A–C",
         "Armónicos: P5 ≡ Do–Sol y m3 ≡ La–Do",
         "Harmoniques : P5 ≡ Do–Sol et m3 ≡ La–Do",
@@ -627,6 +698,7 @@ CAPTIONS = [
         "Armonici: P5 ≡ Do–Sol e m3 ≡ La–Do",
     ),
     T(
+        "kPieT11a",
         "Consonances: P8, P5, M3, M6",
         "Consonancias: P8, P5, M3, M6",
         "Consonances : P8, P5, M3, M6",
@@ -635,6 +707,7 @@ CAPTIONS = [
         "Consonanze: P8, P5, M3, M6",
     ),
     T(
+        "kPieT11b",
         "Dissonances: m7, M7, A4",
         "Disonancias: m7, M7, A4",
         "Dissonances : m7, M7, A4",
@@ -645,8 +718,10 @@ CAPTIONS = [
 ]
 FIXED += CAPTIONS
 
-MESSAGES = {
-    121: T(
+# The messages the code asks for by number (121 and up).
+MESSAGES = [
+    T(
+        "kNotificacionPocosIntervalos",
         "Switch on at least two intervals to train.",
         "Activa al menos dos intervalos para entrenar.",
         "Activez au moins deux intervalles pour vous entraîner.",
@@ -654,7 +729,8 @@ MESSAGES = {
         "Ative pelo menos dois intervalos para treinar.",
         "Attiva almeno due intervalli per allenarti.",
     ),
-    122: T(
+    T(
+        "kEtiquetaRepeticiones",
         "Listens per exam: ",
         "Escuchas por examen: ",
         "Écoutes par test : ",
@@ -662,7 +738,8 @@ MESSAGES = {
         "Audições por teste: ",
         "Ascolti per test: ",
     ),
-    123: T(
+    T(
+        "kMensajeExamenListo",
         "A new exam is ready. Listen to it, then answer.",
         "Hay un examen nuevo. Escúchalo y luego responde.",
         "Un nouveau test est prêt. Écoutez-le, puis répondez.",
@@ -670,9 +747,10 @@ MESSAGES = {
         "Um novo teste está pronto. Ouça e depois responda.",
         "Un nuovo test è pronto. Ascoltalo, poi rispondi.",
     ),
-    124: T("Listen", "Escuchar", "Écouter", "Anhören", "Ouvir", "Ascolta"),
-    125: T("Listen again", "Escuchar otra vez", "Réécouter", "Noch einmal", "Ouvir de novo", "Riascolta"),
-    126: T(
+    T("kEscucharNuevo", "Listen", "Escuchar", "Écouter", "Anhören", "Ouvir", "Ascolta"),
+    T("kEscuchando", "Listen again", "Escuchar otra vez", "Réécouter", "Noch einmal", "Ouvir de novo", "Riascolta"),
+    T(
+        "kMensajeLimite",
         "You have heard this exam the allowed number of times:",
         "Ya has escuchado este examen las veces permitidas:",
         "Vous avez écouté ce test le nombre de fois autorisé :",
@@ -680,8 +758,9 @@ MESSAGES = {
         "Você já ouviu este teste o número de vezes permitido:",
         "Hai ascoltato questo test il numero di volte consentito:",
     ),
-    127: T("Question", "Pregunta", "Question", "Frage", "Pergunta", "Domanda"),
-    128: T(
+    T("kContadorPregunta", "Question", "Pregunta", "Question", "Frage", "Pergunta", "Domanda"),
+    T(
+        "kContadorFin",
         "Played through. Time to answer.",
         "Examen completo. Ahora responde.",
         "Écoute terminée. À vous de répondre.",
@@ -689,9 +768,10 @@ MESSAGES = {
         "Reprodução concluída. Hora de responder.",
         "Ascolto finito. Ora rispondi.",
     ),
-    129: T("Check", "Comprobar", "Corriger", "Prüfen", "Corrigir", "Correggi"),
-    130: T("Show solution", "Ver solución", "Voir la solution", "Lösung zeigen", "Ver a solução", "Mostra soluzione"),
-    131: T(
+    T("kComprobar", "Check", "Comprobar", "Corriger", "Prüfen", "Corrigir", "Correggi"),
+    T("kVerSolucion", "Show solution", "Ver solución", "Voir la solution", "Lösung zeigen", "Ver a solução", "Mostra soluzione"),
+    T(
+        "kVerMisRespuestas",
         "Show my answers",
         "Ver mis respuestas",
         "Voir mes réponses",
@@ -699,7 +779,8 @@ MESSAGES = {
         "Ver minhas respostas",
         "Le mie risposte",
     ),
-    132: T(
+    T(
+        "kResultadosActivos",
         "Showing: switched-on intervals",
         "Mostrando: intervalos activos",
         "Affichage : intervalles activés",
@@ -707,7 +788,8 @@ MESSAGES = {
         "Mostrando: intervalos ativados",
         "Visualizzati: intervalli attivi",
     ),
-    133: T(
+    T(
+        "kResultadosTodos",
         "Showing: all intervals",
         "Mostrando: todos los intervalos",
         "Affichage : tous les intervalles",
@@ -715,8 +797,9 @@ MESSAGES = {
         "Mostrando: todos os intervalos",
         "Visualizzati: tutti gli intervalli",
     ),
-    134: T("The solution", "La solución", "La solution", "Die Lösung", "A solução", "La soluzione"),
-    135: T(
+    T("kMensajeSolucion", "The solution", "La solución", "La solution", "Die Lösung", "A solução", "La soluzione"),
+    T(
+        "kMensajeMisRespuestas",
         "Your answers, checked",
         "Tus respuestas, corregidas",
         "Vos réponses, corrigées",
@@ -724,9 +807,10 @@ MESSAGES = {
         "Suas respostas, corrigidas",
         "Le tue risposte, con la correzione",
     ),
-    138: T("Level ", "Nivel ", "Niveau ", "Stufe ", "Nível ", "Livello "),
-    139: T(" to answer", " por responder", " questions", " Fragen", " perguntas", " domande"),
-    140: T(
+    T("kBannerNivelAntes", "Level ", "Nivel ", "Niveau ", "Stufe ", "Nível ", "Livello "),
+    T("kBannerNivelDespues", " to answer", " por responder", " questions", " Fragen", " perguntas", " domande"),
+    T(
+        "kEtiquetaTiempo",
         "Gap between notes (tenths of a second): ",
         "Pausa entre notas (décimas de segundo): ",
         "Pause entre les notes (dixièmes de seconde) : ",
@@ -735,7 +819,8 @@ MESSAGES = {
         "Pausa tra le note (decimi di secondo): ",
     ),
     # Notices about the training record (short: the banner holds three lines).
-    141: T(
+    T(
+        "kAvisoRegistroApartado",
         "Your progress could not be read. The old file is kept, marked “damaged”, in the app's folder.",
         "No se pudo leer tu progreso. El archivo anterior se guarda, marcado «damaged», en la carpeta de la app.",
         "Votre progression est illisible. L'ancien fichier reste dans le dossier de l'application, marqué « damaged ».",
@@ -743,7 +828,8 @@ MESSAGES = {
         "Não foi possível ler seu progresso. O arquivo antigo foi mantido, marcado “damaged”, na pasta do aplicativo.",
         "Impossibile leggere i tuoi progressi. Il vecchio file è conservato, marcato «damaged», nella cartella dell'app.",
     ),
-    142: T(
+    T(
+        "kAvisoRegistroIntacto",
         "Your progress could not be read. Its file is left as it is; this session will not be saved.",
         "No se pudo leer tu progreso. Su archivo queda como estaba; esta sesión no se guardará.",
         "Votre progression est illisible. Son fichier reste tel quel ; cette session ne sera pas enregistrée.",
@@ -751,7 +837,8 @@ MESSAGES = {
         "Não foi possível ler seu progresso. O arquivo fica como está; esta sessão não será salva.",
         "Impossibile leggere i tuoi progressi. Il file resta com'è; questa sessione non verrà salvata.",
     ),
-    143: T(
+    T(
+        "kAvisoSinEspacio",
         "Your progress cannot be saved now: the device is full. Free some space to keep it.",
         "Ahora no se puede guardar tu progreso: el dispositivo está lleno. Libera espacio para conservarlo.",
         "Impossible d'enregistrer votre progression : l'appareil est plein. Libérez de l'espace pour la conserver.",
@@ -759,7 +846,8 @@ MESSAGES = {
         "Não é possível salvar seu progresso agora: o dispositivo está cheio. Libere espaço para mantê-lo.",
         "Ora non è possibile salvare i tuoi progressi: il dispositivo è pieno. Libera spazio per conservarli.",
     ),
-    144: T(
+    T(
+        "kAvisoSinPermiso",
         "Your progress cannot be saved now: the app may not write in its folder.",
         "Ahora no se puede guardar tu progreso: la app no tiene permiso para escribir en su carpeta.",
         "Impossible d'enregistrer votre progression : l'application n'a pas le droit d'écrire dans son dossier.",
@@ -767,7 +855,8 @@ MESSAGES = {
         "Não é possível salvar seu progresso agora: o aplicativo não pode gravar na sua pasta.",
         "Ora non è possibile salvare i tuoi progressi: l'app non può scrivere nella sua cartella.",
     ),
-    145: T(
+    T(
+        "kAvisoNoGuardado",
         "Your progress cannot be saved now: its file could not be written.",
         "Ahora no se puede guardar tu progreso: no se pudo escribir su archivo.",
         "Impossible d'enregistrer votre progression pour l'instant : son fichier n'a pas pu être écrit.",
@@ -776,7 +865,8 @@ MESSAGES = {
         "Ora non è possibile salvare i tuoi progressi: non è stato possibile scrivere il file.",
     ),
     # The student's aids: legend of the signs, keyboard help, score caption, missing sound.
-    146: T(
+    T(
+        "kLeyendaSignos",
         "↑ rising   ↓ falling   ≡ together",
         "↑ ascendente   ↓ descendente   ≡ simultáneo",
         "↑ montant   ↓ descendant   ≡ simultané",
@@ -784,7 +874,8 @@ MESSAGES = {
         "↑ ascendente   ↓ descendente   ≡ simultâneo",
         "↑ ascendente   ↓ discendente   ≡ simultaneo",
     ),
-    147: T(
+    T(
+        "kAyudaTeclasEscuchar",
         "Keys: Space listen · Enter answer · Esc back",
         "Teclas: Espacio escuchar · Intro responder · Esc atrás",
         "Espace écouter · Entrée répondre · Échap retour",
@@ -792,7 +883,8 @@ MESSAGES = {
         "Teclas: Espaço ouvir · Enter responder · Esc voltar",
         "Tasti: Spazio ascolta · Invio rispondi · Esc indietro",
     ),
-    148: T(
+    T(
+        "kAyudaTeclasEntrenar",
         "Keys: 1–9 choose · arrows move · Enter check · Esc back",
         "Teclas: 1–9 elegir · flechas · Intro comprobar · Esc atrás",
         "1–9 choisir · flèches · Entrée corriger · Échap retour",
@@ -800,8 +892,9 @@ MESSAGES = {
         "Teclas: 1–9 escolher · setas · Enter corrigir · Esc voltar",
         "Tasti: 1–9 scegli · frecce · Invio correggi · Esc indietro",
     ),
-    149: T("Score", "Nota", "Score", "Punktzahl", "Nota", "Punteggio"),
-    150: T(
+    T("kEtiquetaPuntuacion", "Score", "Nota", "Score", "Punktzahl", "Nota", "Punteggio"),
+    T(
+        "kAvisoSinSonido",
         "No sound device found: the exams will be silent.",
         "No hay dispositivo de sonido: los exámenes no sonarán.",
         "Aucun périphérique audio trouvé : les tests seront muets.",
@@ -810,7 +903,8 @@ MESSAGES = {
         "Nessun dispositivo audio trovato: i test saranno muti.",
     ),
     # The exam history: notices, replay captions, progress page, practise button.
-    151: T(
+    T(
+        "kHistorialApartado",
         "Your exam history could not be read. It was kept aside and a new one started.",
         "No se pudo leer tu historial de exámenes. Se guardó aparte y se empezó uno nuevo.",
         "Impossible de lire l'historique de vos tests. Il a été mis de côté et un nouveau a commencé.",
@@ -818,7 +912,8 @@ MESSAGES = {
         "Não foi possível ler seu histórico de testes. Ele foi guardado à parte e um novo foi iniciado.",
         "Non è stato possibile leggere la cronologia dei tuoi test. È stata messa da parte e ne è iniziata una nuova.",
     ),
-    152: T(
+    T(
+        "kHistorialSinGuardar",
         "This exam could not be added to your history.",
         "Este examen no se pudo añadir a tu historial.",
         "Ce test n'a pas pu être ajouté à votre historique.",
@@ -826,7 +921,8 @@ MESSAGES = {
         "Não foi possível adicionar este teste ao seu histórico.",
         "Non è stato possibile aggiungere questo test alla tua cronologia.",
     ),
-    153: T(
+    T(
+        "kHistorialPocosDatos",
         "Check a few exams first: your history has too few intervals to choose from.",
         "Comprueba antes algunos exámenes: tu historial tiene pocos intervalos para elegir.",
         "Corrigez d'abord quelques tests : votre historique contient trop peu d'intervalles pour choisir.",
@@ -834,7 +930,8 @@ MESSAGES = {
         "Corrija alguns testes antes: seu histórico tem poucos intervalos para escolher.",
         "Prima correggi qualche test: la tua cronologia ha troppo pochi intervalli tra cui scegliere.",
     ),
-    154: T(
+    T(
+        "kPracticarHecho",
         "The intervals you miss most are switched on. Save to train them.",
         "Se han activado los intervalos que más fallas. Guarda para entrenarlos.",
         "Les intervalles que vous ratez le plus sont activés. Enregistrez pour les travailler.",
@@ -842,11 +939,12 @@ MESSAGES = {
         "Os intervalos em que você mais erra foram ativados. Salve para treiná-los.",
         "Sono attivi gli intervalli che sbagli di più. Salva per allenarli.",
     ),
-    155: T("Your answer:", "Tu respuesta:", "Votre réponse :", "Deine Antwort:", "Sua resposta:", "La tua risposta:"),
-    156: T("Asked:", "Preguntado:", "Demandé :", "Gefragt:", "Pedido:", "Richiesto:"),
-    157: T("Progress", "Progreso", "Progrès", "Fortschritt", "Progresso", "Progressi"),
-    158: T("Your progress", "Tu progreso", "Vos progrès", "Dein Fortschritt", "Seu progresso", "I tuoi progressi"),
-    159: T(
+    T("kLeyendaTuRespuesta", "Your answer:", "Tu respuesta:", "Votre réponse :", "Deine Antwort:", "Sua resposta:", "La tua risposta:"),
+    T("kLeyendaPreguntado", "Asked:", "Preguntado:", "Demandé :", "Gefragt:", "Pedido:", "Richiesto:"),
+    T("kIrProgreso", "Progress", "Progreso", "Progrès", "Fortschritt", "Progresso", "Progressi"),
+    T("kTituloProgreso", "Your progress", "Tu progreso", "Vos progrès", "Dein Fortschritt", "Seu progresso", "I tuoi progressi"),
+    T(
+        "kProgresoAciertos",
         "Right answers per week",
         "Aciertos por semana",
         "Bonnes réponses par semaine",
@@ -854,7 +952,8 @@ MESSAGES = {
         "Acertos por semana",
         "Risposte giuste per settimana",
     ),
-    160: T(
+    T(
+        "kProgresoExamenesDia",
         "Exams per day, last two weeks",
         "Exámenes por día, dos semanas",
         "Tests par jour, deux semaines",
@@ -862,7 +961,8 @@ MESSAGES = {
         "Testes por dia, últimas duas semanas",
         "Test al giorno, ultime due settimane",
     ),
-    161: T(
+    T(
+        "kProgresoMinutosDia",
         "Minutes trained per day",
         "Minutos de entrenamiento por día",
         "Minutes d'entraînement par jour",
@@ -870,7 +970,8 @@ MESSAGES = {
         "Minutos de treino por dia",
         "Minuti di allenamento al giorno",
     ),
-    162: T(
+    T(
+        "kProgresoConfusiones",
         "Most often confused",
         "Confusiones más frecuentes",
         "Confusions les plus fréquentes",
@@ -878,10 +979,11 @@ MESSAGES = {
         "Confusões mais frequentes",
         "Confusioni più frequenti",
     ),
-    163: T("You hear", "Oyes", "Vous entendez", "Du hörst", "Você ouve", "Senti"),
-    164: T("as", "como", "comme", "als", "como", "come"),
-    165: T("times", "veces", "fois", "Mal", "vezes", "volte"),
-    166: T(
+    T("kConfusionOyes", "You hear", "Oyes", "Vous entendez", "Du hörst", "Você ouve", "Senti"),
+    T("kConfusionComo", "as", "como", "comme", "als", "como", "come"),
+    T("kConfusionVeces", "times", "veces", "fois", "Mal", "vezes", "volte"),
+    T(
+        "kProgresoVacio",
         "No checked exams yet. Check an exam and your progress shows here.",
         "Aún no hay exámenes comprobados. Comprueba uno y aquí verás tu progreso.",
         "Aucun test corrigé pour l'instant. Corrigez un test et vos progrès s'afficheront ici.",
@@ -889,7 +991,8 @@ MESSAGES = {
         "Ainda não há testes corrigidos. Corrija um teste e seu progresso aparecerá aqui.",
         "Nessun test corretto per ora. Correggi un test e qui vedrai i tuoi progressi.",
     ),
-    167: T(
+    T(
+        "kProgresoSinSeries",
         "None of the switched-on intervals was asked in the last six weeks.",
         "Ninguno de los intervalos activos se ha preguntado en las últimas seis semanas.",
         "Aucun des intervalles activés n'a été demandé ces six dernières semaines.",
@@ -897,7 +1000,8 @@ MESSAGES = {
         "Nenhum dos intervalos ativados foi pedido nas últimas seis semanas.",
         "Nessuno degli intervalli attivi è stato chiesto nelle ultime sei settimane.",
     ),
-    168: T(
+    T(
+        "kProgresoSinConfusiones",
         "No mix-ups so far.",
         "Ninguna confusión hasta ahora.",
         "Aucune confusion pour l'instant.",
@@ -905,7 +1009,8 @@ MESSAGES = {
         "Nenhuma confusão até agora.",
         "Nessuna confusione finora.",
     ),
-    169: T(
+    T(
+        "kPracticarFallos",
         "Practise what you miss",
         "Practicar lo que fallas",
         "Travailler vos erreurs",
@@ -913,7 +1018,8 @@ MESSAGES = {
         "Praticar o que você erra",
         "Allena ciò che sbagli",
     ),
-    170: T(
+    T(
+        "kProgresoSemanasNota",
         "The last six weeks, this week on the right.",
         "Las últimas seis semanas, esta a la derecha.",
         "Les six dernières semaines, cette semaine à droite.",
@@ -921,10 +1027,8 @@ MESSAGES = {
         "As últimas seis semanas, esta semana à direita.",
         "Le ultime sei settimane, questa settimana a destra.",
     ),
-    171: T("time", "vez", "fois", "Mal", "vez", "volta"),
-}
-
-COUNT = 172
+    T("kConfusionVez", "time", "vez", "fois", "Mal", "vez", "volta"),
+]
 
 # Each language's typography, applied as its file is written.
 def french(text):
@@ -942,23 +1046,59 @@ def italian(text):
 TYPOGRAPHY = {"FR": french, "DE": keep_together, "PT": keep_together, "IT": italian}
 
 
-def table():
+def constants(header):
+    """The names of core/Textos.h's enums in namespace texto, with their values:
+    an entry is "kName = 12", "kName = kOther" or "kName" (one past the one before)."""
+    body = header.split("namespace texto {", 1)[1].split("}  // namespace texto", 1)[0]
+    values = {}
+    for enum in re.findall(r"enum : int \{(.*?)\};", body, re.S):
+        following = 0
+        for line in enum.splitlines():
+            entry = line.split("//", 1)[0].strip()
+            if not entry:
+                continue
+            match = re.fullmatch(r"(k\w+)(?:\s*=\s*(\w+))?,?", entry)
+            if not match:
+                raise SystemExit(f"core/Textos.h: cannot read {entry!r}")
+            name, value = match.groups()
+            if value is None:
+                values[name] = following
+            else:
+                values[name] = int(value) if value.isdigit() else values[value]
+            following = values[name] + 1
+    return values
+
+
+def is_marker(name):
+    """The constants that close a block or count the texts name no text."""
+    return name.startswith(("kFin", "kCantidad"))
+
+
+def table(values):
     """Every text by index, as rows of all the languages; fails on a row that is not complete."""
-    rows = [None] * COUNT
-    for i, row in enumerate(FIXED):
-        rows[i] = row
-    for i, row in MESSAGES.items():
-        if rows[i] is not None:
-            raise SystemExit(f"text {i} is both a fixed label and a message")
-        rows[i] = row
-    for i, row in enumerate(rows):
-        if row is None:
-            continue
-        if not isinstance(row, tuple) or len(row) != len(LANGUAGES):
-            raise SystemExit(f"text {i} {row!r}: write it as T(en, es, fr, de, pt, it)")
-        for (lang, _), text in zip(LANGUAGES, row):
-            if not isinstance(text, str) or (row[0] and not text.strip()):
-                raise SystemExit(f"text {i} {row[0]!r} has no {lang} translation")
+    count = values["kCantidadTextos"]
+    rows = [None] * count
+    named = set()
+    for name, texts in FIXED + MESSAGES:
+        if name not in values or is_marker(name):
+            raise SystemExit(f"{name} is not a text of core/Textos.h")
+        if name in named:
+            raise SystemExit(f"{name} has two rows")
+        index = values[name]
+        if not 0 <= index < count:
+            raise SystemExit(f"{name} = {index} is outside the {count} texts")
+        if rows[index] is not None:
+            raise SystemExit(f"{name} shares index {index} with another row")
+        if len(texts) != len(LANGUAGES):
+            raise SystemExit(f"{name}: write it as T(name, en, es, fr, de, pt, it)")
+        for (lang, _), text in zip(LANGUAGES, texts):
+            if not isinstance(text, str) or (texts[0] and not text.strip()):
+                raise SystemExit(f"{name} {texts[0]!r} has no {lang} translation")
+        named.add(name)
+        rows[index] = texts
+    missing = [name for name in values if not is_marker(name) and name not in named]
+    if missing:
+        raise SystemExit(f"no row for {', '.join(missing)}")
     return rows
 
 
@@ -978,8 +1118,15 @@ def write(column, lang, name, rows, out_dir):
     (out_dir / f"{lang}.xml").write_text("\n".join(lines), encoding="utf-8")
 
 
-if __name__ == "__main__":
-    out = Path(__file__).resolve().parent.parent / "assets" / "text"
-    rows = table()
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=Path, default=ROOT / "assets" / "text", help="where the files go")
+    out = parser.parse_args().out
+    out.mkdir(parents=True, exist_ok=True)
+    rows = table(constants(HEADER.read_text(encoding="utf-8")))
     for column, (lang, name) in enumerate(LANGUAGES):
         write(column, lang, name, rows, out)
+
+
+if __name__ == "__main__":
+    main()
