@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
@@ -41,6 +42,16 @@ inline AAUtil& Herramienta() {
         throw std::logic_error("no toolbox: the start-up did not run");
     }
     return *AAValores::miHerramienta;
+}
+
+// A folder's share of the toolbox (exam/AAUtilExamen.h and the like): data-free
+// like the toolbox itself, and there once the start-up has made the toolbox.
+template <class Parte>
+Parte& Herramienta() {
+    static_assert(std::is_base_of_v<AAUtil, Parte>, "a share of the toolbox stands on AAUtil");
+    Herramienta();
+    static Parte parte;
+    return parte;
 }
 
 inline IntervalosEntrenamiento& Registro() {

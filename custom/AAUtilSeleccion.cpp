@@ -1,9 +1,10 @@
 // Interval selection grid: the cells bound to the record, the line and all
 // toggles with their walks, and the switch between toggles and play buttons.
+#include "custom/AAUtilSeleccion.h"
+
 #include <stdexcept>
 #include <string>
 
-#include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "custom/ActivarDesactivarToggleFilasColumnas_UI.h"
@@ -54,27 +55,36 @@ void RecalcularLinea(plat::UiNode& linea) {
     script.ChequearToggleFilasColumnas();
 }
 
+// The script of the all toggle; named here, outside the toolbox, where the
+// operation of the same name does not hide it.
+void RecalcularTodos(plat::UiNode& todos) {
+    auto& script = todos.GetScript<ActivarDesactivarToggleTodos_UI>();
+    script.actualizarTodos = false;
+    script.ChequearToggleTodos();
+}
+
 }  // namespace
 
-void AAUtil::CargarElementosToggleYButton_UI(plat::UiNode& toggleAClonar, plat::UiNode& buttonAClonar,
-                                             plat::UiNode& padre) {
+void AAUtilSeleccion::CargarElementosToggleYButton_UI(plat::UiNode& toggleAClonar, plat::UiNode& buttonAClonar,
+                                                      plat::UiNode& padre) {
     acceso::ParaCadaCelda(padre, [&](plat::UiNode& celda) {
         toggleAClonar.CloneInto(celda).SetActive(true);
         buttonAClonar.CloneInto(celda);
     });
 }
 
-void AAUtil::ActivarDesactivarToggle_UI(std::int32_t indiceIntervalo, plat::Toggle& toggleActivar) {
+void AAUtilSeleccion::ActivarDesactivarToggle_UI(std::int32_t indiceIntervalo, plat::Toggle& toggleActivar) {
     toggleActivar.SetIsOn(Activo(indiceIntervalo));
 }
 
-void AAUtil::ActivarDesactivarCombinacionIntervalo(std::int32_t indiceIntervalo, const plat::Toggle& toggleActivar) {
+void AAUtilSeleccion::ActivarDesactivarCombinacionIntervalo(std::int32_t indiceIntervalo,
+                                                            const plat::Toggle& toggleActivar) {
     acceso::Registro().IntervalosResultados[indiceIntervalo].Activo = toggleActivar.IsOn();
 }
 
-void AAUtil::ActivarDesactivarToggleFilasColumnas_UI(std::int32_t indiceReferencia, std::int32_t desplazamiento,
-                                                     plat::Toggle& toggleActivar, plat::UiNode& padre,
-                                                     std::int32_t indiceFinCiclo) {
+void AAUtilSeleccion::ActivarDesactivarToggleFilasColumnas_UI(std::int32_t indiceReferencia,
+                                                              std::int32_t desplazamiento, plat::Toggle& toggleActivar,
+                                                              plat::UiNode& padre, std::int32_t indiceFinCiclo) {
     // Read once: the cascade below may flip this toggle while the walk runs.
     const bool valor = toggleActivar.IsOn();
     Recorrer(padre, indiceReferencia, desplazamiento, indiceFinCiclo, [&](plat::UiNode& celda) {
@@ -83,9 +93,9 @@ void AAUtil::ActivarDesactivarToggleFilasColumnas_UI(std::int32_t indiceReferenc
     });
 }
 
-void AAUtil::ActivarDesactivarToggleTodos_UI(std::int32_t indiceReferencia, std::int32_t desplazamiento,
-                                             plat::Toggle& toggleActivar, plat::UiNode& padre,
-                                             std::int32_t indiceFinCiclo) {
+void AAUtilSeleccion::ActivarDesactivarToggleTodos_UI(std::int32_t indiceReferencia, std::int32_t desplazamiento,
+                                                      plat::Toggle& toggleActivar, plat::UiNode& padre,
+                                                      std::int32_t indiceFinCiclo) {
     const bool valor = toggleActivar.IsOn();
     Recorrer(padre, indiceReferencia, desplazamiento, indiceFinCiclo, [&](plat::UiNode& linea) {
         linea.Get<plat::Toggle>().SetIsOn(valor);
@@ -93,9 +103,9 @@ void AAUtil::ActivarDesactivarToggleTodos_UI(std::int32_t indiceReferencia, std:
     });
 }
 
-void AAUtil::ChequearToggleFilasColumnas_UI(std::int32_t indiceReferencia, std::int32_t desplazamiento,
-                                            plat::Toggle& toggleActivar, plat::UiNode& padre,
-                                            std::int32_t indiceFinCiclo) {
+void AAUtilSeleccion::ChequearToggleFilasColumnas_UI(std::int32_t indiceReferencia, std::int32_t desplazamiento,
+                                                     plat::Toggle& toggleActivar, plat::UiNode& padre,
+                                                     std::int32_t indiceFinCiclo) {
     bool todos = true;
     Recorrer(padre, indiceReferencia, desplazamiento, indiceFinCiclo, [&](plat::UiNode& celda) {
         todos = Activo(acceso::IndiceDeNombre(celda));
@@ -104,7 +114,7 @@ void AAUtil::ChequearToggleFilasColumnas_UI(std::int32_t indiceReferencia, std::
     toggleActivar.SetIsOn(todos);
 }
 
-void AAUtil::ChequearToggleTodos_UI(plat::Toggle& toggleActivar) {
+void AAUtilSeleccion::ChequearToggleTodos_UI(plat::Toggle& toggleActivar) {
     bool todos = true;
     for (const IntervaloResultado& r : acceso::Registro().IntervalosResultados) {
         if (!r.Activo) {
@@ -115,21 +125,19 @@ void AAUtil::ChequearToggleTodos_UI(plat::Toggle& toggleActivar) {
     toggleActivar.SetIsOn(todos);
 }
 
-void AAUtil::ChequearFilas_UI(plat::UiNode& padre) {
+void AAUtilSeleccion::ChequearFilas_UI(plat::UiNode& padre) {
     RecalcularLinea(LineaDeCelda(padre, 1, kInicioFila));
 }
 
-void AAUtil::ChequearColumnas_UI(plat::UiNode& padre) {
+void AAUtilSeleccion::ChequearColumnas_UI(plat::UiNode& padre) {
     RecalcularLinea(LineaDeCelda(padre, acceso::kColumnasGrid, kInicioColumna));
 }
 
-void AAUtil::ChequearTodos_UI(std::int32_t indiceToggleTodos) {
-    auto& script = acceso::HijoEn(Grid(), indiceToggleTodos).GetScript<::ActivarDesactivarToggleTodos_UI>();
-    script.actualizarTodos = false;
-    script.ChequearToggleTodos();
+void AAUtilSeleccion::ChequearTodos_UI(std::int32_t indiceToggleTodos) {
+    RecalcularTodos(acceso::HijoEn(Grid(), indiceToggleTodos));
 }
 
-void AAUtil::ActivarDesactivarVistaToggleOButton_UI(plat::UiNode& padre, bool activar) {
+void AAUtilSeleccion::ActivarDesactivarVistaToggleOButton_UI(plat::UiNode& padre, bool activar) {
     acceso::ParaCadaCelda(padre, [&](plat::UiNode& celda) {
         acceso::HijoEn(celda, 0).SetActive(!activar);
         acceso::HijoEn(celda, 1).SetActive(activar);

@@ -1,6 +1,7 @@
 #include "custom/ActivarDesactivarToggleFilasColumnas_UI.h"
 
 #include "core/Acceso.h"
+#include "custom/AAUtilSeleccion.h"
 #include "platform/UiNode.h"
 
 namespace {
@@ -23,12 +24,12 @@ void ActivarDesactivarToggleFilasColumnas_UI::ValueChangeCheck() {
     if (!actualizarTodos) {
         return;
     }
-    acceso::Herramienta().ActivarDesactivarToggleFilasColumnas_UI(
+    acceso::Herramienta<AAUtilSeleccion>().ActivarDesactivarToggleFilasColumnas_UI(
         indiceReferencia, desplazamiento, acceso::Campo(toggleActivar, "toggleActivar"), Grid(Node()), indiceFinCiclo);
 }
 
 void ActivarDesactivarToggleFilasColumnas_UI::ChequearToggleFilasColumnas() {
-    acceso::Herramienta().ChequearToggleFilasColumnas_UI(
+    acceso::Herramienta<AAUtilSeleccion>().ChequearToggleFilasColumnas_UI(
         indiceReferencia, desplazamiento, acceso::Campo(toggleActivar, "toggleActivar"), Grid(Node()), indiceFinCiclo);
     actualizarTodos = true;
 }

@@ -1,6 +1,7 @@
 #include "custom/ActivarDesactivarToggleTodos_UI.h"
 
 #include "core/Acceso.h"
+#include "custom/AAUtilSeleccion.h"
 #include "platform/UiNode.h"
 
 void ActivarDesactivarToggleTodos_UI::Start() {
@@ -17,11 +18,11 @@ void ActivarDesactivarToggleTodos_UI::ValueChangeCheck() {
     if (grid == nullptr) {
         throw plat::MissingError(Node().Path() + ": the all toggle outside the grid");
     }
-    acceso::Herramienta().ActivarDesactivarToggleTodos_UI(
+    acceso::Herramienta<AAUtilSeleccion>().ActivarDesactivarToggleTodos_UI(
         indiceReferencia, desplazamiento, acceso::Campo(toggleActivar, "toggleActivar"), *grid, indiceFinCiclo);
 }
 
 void ActivarDesactivarToggleTodos_UI::ChequearToggleTodos() {
-    acceso::Herramienta().ChequearToggleTodos_UI(acceso::Campo(toggleActivar, "toggleActivar"));
+    acceso::Herramienta<AAUtilSeleccion>().ChequearToggleTodos_UI(acceso::Campo(toggleActivar, "toggleActivar"));
     actualizarTodos = true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "custom/AAUtilSeleccion.h"
 #include "platform/UiNode.h"
 
 namespace {
@@ -20,12 +21,12 @@ void ActivarDesactivarToggle_UI::Start() {
     indiceIntervalo = acceso::IndiceDeNombre(Celda(Node()));
     toggleActivar = &Node().Get<plat::Toggle>();
     // Set from the record before listening, so the initial state notifies nobody.
-    acceso::Herramienta().ActivarDesactivarToggle_UI(indiceIntervalo, *toggleActivar);
+    acceso::Herramienta<AAUtilSeleccion>().ActivarDesactivarToggle_UI(indiceIntervalo, *toggleActivar);
     toggleActivar->onValueChanged.Add([this](bool /*valor*/) { ValueChangeCheck(); });
 }
 
 void ActivarDesactivarToggle_UI::ValueChangeCheck() {
-    AAUtil& util = acceso::Herramienta();
+    AAUtilSeleccion& util = acceso::Herramienta<AAUtilSeleccion>();
     util.ActivarDesactivarCombinacionIntervalo(indiceIntervalo, acceso::Campo(toggleActivar, "toggleActivar"));
     plat::UiNode& celda = Celda(Node());
     util.ChequearColumnas_UI(celda);

@@ -1,6 +1,7 @@
 #include "custom/ActivarDesactivarVistaToggleOButton_UI.h"
 
 #include "core/Acceso.h"
+#include "custom/AAUtilSeleccion.h"
 #include "platform/UiNode.h"
 
 void ActivarDesactivarVistaToggleOButton_UI::Start() {
@@ -9,6 +10,6 @@ void ActivarDesactivarVistaToggleOButton_UI::Start() {
 }
 
 void ActivarDesactivarVistaToggleOButton_UI::ValueChangeCheck() {
-    acceso::Herramienta().ActivarDesactivarVistaToggleOButton_UI(acceso::Campo(padre, "padre"),
-                                                                 acceso::Campo(toggleActivar, "toggleActivar").IsOn());
+    acceso::Herramienta<AAUtilSeleccion>().ActivarDesactivarVistaToggleOButton_UI(
+        acceso::Campo(padre, "padre"), acceso::Campo(toggleActivar, "toggleActivar").IsOn());
 }

@@ -2,10 +2,11 @@
 
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "custom/AAUtilSeleccion.h"
 #include "platform/UiNode.h"
 
 void ClonarToggleYButton_UI::Start() {
-    acceso::Herramienta().CargarElementosToggleYButton_UI(acceso::Campo(toggleClonar, "toggleClonar"),
-                                                          acceso::Campo(buttonClonar, "buttonClonar"), Node());
+    acceso::Herramienta<AAUtilSeleccion>().CargarElementosToggleYButton_UI(
+        acceso::Campo(toggleClonar, "toggleClonar"), acceso::Campo(buttonClonar, "buttonClonar"), Node());
     AAValores::personalizarTransform = &Node();
 }

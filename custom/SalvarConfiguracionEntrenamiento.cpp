@@ -4,9 +4,11 @@
 #include "core/Acceso.h"
 #include "core/Textos.h"
 #include "custom/ValorDeSlider.h"
+#include "exam/AAUtilExamen.h"
 #include "exam/ClonarButton_UI.h"
 #include "exam/GestionarRutinasPanelPersonalizar.h"
 #include "platform/UiNode.h"
+#include "screens/AAUtilPantallas.h"
 
 namespace {
 constexpr std::size_t kMinimoIntervalos = 2;
@@ -40,7 +42,7 @@ void SalvarConfiguracionEntrenamiento::Start() {
 
 void SalvarConfiguracionEntrenamiento::SalvarConfiguracionEntrenamientoX() {
     AAUtil& util = acceso::Herramienta();
-    util.ExtraerIndicesIntervalosEntrenamientosActivos();
+    acceso::Herramienta<AAUtilExamen>().ExtraerIndicesIntervalosEntrenamientosActivos();
     if (AAValores::indicesIntervalosActivos.size() < kMinimoIntervalos) {
         AAValores::idNotificacion = texto::kNotificacionPocosIntervalos;
         AAValores::mostrarNotificacion = true;
@@ -51,5 +53,6 @@ void SalvarConfiguracionEntrenamiento::SalvarConfiguracionEntrenamientoX() {
     util.SalvarEntrenamiento();
     panelOcultar = &PanelDelBoton(Node());
     acceso::Campo(glgResponder, "glgResponder").GetScript<ClonarButton_UI>().CargarElementosButtonResponder();
-    util.MostrarYOcultarPanel_UI(*panelOcultar, acceso::Campo(panelMostrar, "panelMostrar"));
+    acceso::Herramienta<AAUtilPantallas>().MostrarYOcultarPanel_UI(*panelOcultar,
+                                                                   acceso::Campo(panelMostrar, "panelMostrar"));
 }

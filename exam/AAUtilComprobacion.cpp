@@ -3,10 +3,10 @@
 #include <limits>
 #include <string>
 
-#include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/AvisosExamen.h"
+#include "exam/AAUtilExamen.h"
 #include "platform/UiNode.h"
 
 namespace {
@@ -32,7 +32,7 @@ void Contar(std::int32_t& bien, std::int32_t& mal, bool correcta) {
 }
 }  // namespace
 
-bool AAUtil::ComprobarEntrenamiento() {
+bool AAUtilExamen::ComprobarEntrenamiento() {
     ResetearResultadosBienYMalDeEntrenamientoActual();
     IntervalosEntrenamiento& registro = acceso::Registro();
     // Kept to undo the counting if it cannot be saved: the check stays unmade, and
@@ -73,20 +73,20 @@ bool AAUtil::ComprobarEntrenamiento() {
     return mal == 0;
 }
 
-void AAUtil::ResetearResultadosBienYMalDeEntrenamientoActual() {
+void AAUtilExamen::ResetearResultadosBienYMalDeEntrenamientoActual() {
     AAValores::resultadoActualBIEN = 0;
     AAValores::resultadoActualMAL = 0;
 }
 
-void AAUtil::DevolverValoresResultadosBienYMalDeEntrenamientoActual(plat::TextLabel& resultadoActualBIEN,
-                                                                    plat::TextLabel& resultadoActualMal) {
+void AAUtilExamen::DevolverValoresResultadosBienYMalDeEntrenamientoActual(plat::TextLabel& resultadoActualBIEN,
+                                                                          plat::TextLabel& resultadoActualMal) {
     resultadoActualBIEN.text = std::to_string(AAValores::resultadoActualBIEN);
     resultadoActualMal.text = std::to_string(AAValores::resultadoActualMAL);
 }
 
-void AAUtil::RepresentarMarcaDeResultadoDeEntrenamiento_UI(plat::UiNode& entrenamientoRespondido,
-                                                           plat::UiNode& graficaResultadoBIEN,
-                                                           plat::UiNode& graficaResultadoMAL) {
+void AAUtilExamen::RepresentarMarcaDeResultadoDeEntrenamiento_UI(plat::UiNode& entrenamientoRespondido,
+                                                                 plat::UiNode& graficaResultadoBIEN,
+                                                                 plat::UiNode& graficaResultadoMAL) {
     const std::int32_t n = PreguntasDelExamen();
     for (std::int32_t k = 0; k < n; ++k) {
         const bool bien = AAValores::intervalosRespuesta[static_cast<std::size_t>(k)].RespuestaBien;
@@ -94,16 +94,16 @@ void AAUtil::RepresentarMarcaDeResultadoDeEntrenamiento_UI(plat::UiNode& entrena
     }
 }
 
-void AAUtil::RepresentarMarcaBienDeSolucionDeEntrenamiento_UI(plat::UiNode& entrenamientoRespondido,
-                                                              plat::UiNode& graficaResultadoBIEN) {
+void AAUtilExamen::RepresentarMarcaBienDeSolucionDeEntrenamiento_UI(plat::UiNode& entrenamientoRespondido,
+                                                                    plat::UiNode& graficaResultadoBIEN) {
     const std::int32_t n = PreguntasDelExamen();
     for (std::int32_t k = 0; k < n; ++k) {
         RepresentarResultadoDeRespuestaX(entrenamientoRespondido, k, graficaResultadoBIEN);
     }
 }
 
-void AAUtil::RepresentarResultadoDeRespuestaX(plat::UiNode& entrenamientoRespondido, std::int32_t indiceDeAudicion,
-                                              plat::UiNode& graficaResultado) {
+void AAUtilExamen::RepresentarResultadoDeRespuestaX(plat::UiNode& entrenamientoRespondido,
+                                                    std::int32_t indiceDeAudicion, plat::UiNode& graficaResultado) {
     plat::UiNode& boton = acceso::HijoEn(entrenamientoRespondido, indiceDeAudicion);
     if (boton.ChildCount() > 1) {
         boton.Child(1).Destroy();
@@ -111,7 +111,7 @@ void AAUtil::RepresentarResultadoDeRespuestaX(plat::UiNode& entrenamientoRespond
     graficaResultado.CloneInto(boton);
 }
 
-void AAUtil::MostrarRespuestaEntrenamiento_UI(plat::UiNode& entrenamientoRespondido) {
+void AAUtilExamen::MostrarRespuestaEntrenamiento_UI(plat::UiNode& entrenamientoRespondido) {
     const std::int32_t n = PreguntasDelExamen();
     for (std::int32_t k = 0; k < n; ++k) {
         const std::int32_t asked = AAValores::intervalosExamen[static_cast<std::size_t>(k)].IndiceIntervaloActivo;
@@ -119,7 +119,7 @@ void AAUtil::MostrarRespuestaEntrenamiento_UI(plat::UiNode& entrenamientoRespond
     }
 }
 
-void AAUtil::MostrarMiRespuestaEntrenamiento_UI(plat::UiNode& entrenamientoRespondido) {
+void AAUtilExamen::MostrarMiRespuestaEntrenamiento_UI(plat::UiNode& entrenamientoRespondido) {
     const std::int32_t n = PreguntasDelExamen();
     for (std::int32_t k = 0; k < n; ++k) {
         const std::int32_t dada = AAValores::intervalosRespuesta[static_cast<std::size_t>(k)].IndiceIntervaloActivo;

@@ -1,16 +1,17 @@
 // Exam generation: the active intervals, the question sequence, first notes and note positions.
+#include "exam/AAUtilExamen.h"
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
-#include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/AvisosExamen.h"
 #include "platform/Services.h"
 #include "platform/UiNode.h"
 
-void AAUtil::ExtraerIndicesIntervalosEntrenamientosActivos() {
+void AAUtilExamen::ExtraerIndicesIntervalosEntrenamientosActivos() {
     AAValores::indicesIntervalosActivos.clear();
     const auto& resultados = acceso::Registro().IntervalosResultados;
     for (std::int32_t i = 0; i < resultados.Count(); ++i) {
@@ -20,7 +21,7 @@ void AAUtil::ExtraerIndicesIntervalosEntrenamientosActivos() {
     }
 }
 
-void AAUtil::CrearNuevaSecuenciaExamenDeIntervalosEntrenamiento() {
+void AAUtilExamen::CrearNuevaSecuenciaExamenDeIntervalosEntrenamiento() {
     AAValores::intervalosExamen.clear();
     AAValores::intervalosRespuesta.clear();
     AAValores::posicionesNotasAReproducir.clear();
@@ -41,8 +42,8 @@ void AAUtil::CrearNuevaSecuenciaExamenDeIntervalosEntrenamiento() {
     AvisosExamen::Generado();
 }
 
-std::int32_t AAUtil::DevolverPrimerNotaMidi(std::int32_t distanciaNuevoIntervaloTemporal,
-                                            const std::string& ordenNuevoIntervaloTemporal) {
+std::int32_t AAUtilExamen::DevolverPrimerNotaMidi(std::int32_t distanciaNuevoIntervaloTemporal,
+                                                  const std::string& ordenNuevoIntervaloTemporal) {
     const std::int32_t minimo = AAValores::midiMinimo;
     const std::int32_t maximo = AAValores::midiMaximo;
     // The rejection loop below ends only if some first note keeps both notes in range;
@@ -64,7 +65,7 @@ std::int32_t AAUtil::DevolverPrimerNotaMidi(std::int32_t distanciaNuevoIntervalo
     }
 }
 
-void AAUtil::ObtenerPosicionesDeNotasAReproducir(plat::UiNode& notas) {
+void AAUtilExamen::ObtenerPosicionesDeNotasAReproducir(plat::UiNode& notas) {
     for (const IntervaloExamen& pregunta : AAValores::intervalosExamen) {
         const Intervalo& intervalo = acceso::IntervaloDelCatalogo(pregunta.IndiceIntervaloActivo);
         const std::int32_t segunda = acceso::TieneOrden(intervalo, acceso::kDescendente)

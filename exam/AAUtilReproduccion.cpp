@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/Textos.h"
+#include "exam/AAUtilExamen.h"
 #include "platform/UiNode.h"
 
 namespace {
@@ -20,24 +20,24 @@ std::int32_t PosicionAReproducir(std::size_t i) {
 }
 }  // namespace
 
-void AAUtil::ReproducirNota(std::int32_t posNota, plat::UiNode& notas) {
+void AAUtilExamen::ReproducirNota(std::int32_t posNota, plat::UiNode& notas) {
     Jugador(posNota, notas).Play();
 }
 
-void AAUtil::DetenerNota(std::int32_t posNota, plat::UiNode& notas) {
+void AAUtilExamen::DetenerNota(std::int32_t posNota, plat::UiNode& notas) {
     const plat::AudioPlayer& jugador = Jugador(posNota, notas);
     if (jugador.IsPlaying()) {
         jugador.Stop();
     }
 }
 
-float AAUtil::PausaMelodica(float tiempoEntreNotas) {
+float AAUtilExamen::PausaMelodica(float tiempoEntreNotas) {
     return std::max(tiempoEntreNotas, kPausaMelodicaMinima);
 }
 
-plat::Routine AAUtil::ReproducirSecuenciaDeIntervalos(float tiempoEntreNotas, float tiempoEntreIntervalos,
-                                                      plat::UiNode& notas, plat::UiNode& contadorTexto,
-                                                      plat::UiNode& buttonResponderTest) {
+plat::Routine AAUtilExamen::ReproducirSecuenciaDeIntervalos(float tiempoEntreNotas, float tiempoEntreIntervalos,
+                                                            plat::UiNode& notas, plat::UiNode& contadorTexto,
+                                                            plat::UiNode& buttonResponderTest) {
     if (!buttonResponderTest.ActiveSelf()) {
         buttonResponderTest.SetActive(true);
     }
@@ -62,7 +62,8 @@ plat::Routine AAUtil::ReproducirSecuenciaDeIntervalos(float tiempoEntreNotas, fl
     CambiarTextoATexto_UI(contadorTexto, DevolverTextoI(texto::kContadorFin));
 }
 
-plat::Routine AAUtil::ReproducirIntervalo(float tiempoEntreNotas, std::int32_t indiceIntervalo, plat::UiNode& notas) {
+plat::Routine AAUtilExamen::ReproducirIntervalo(float tiempoEntreNotas, std::int32_t indiceIntervalo,
+                                                plat::UiNode& notas) {
     const Intervalo& intervalo = acceso::IntervaloDelCatalogo(indiceIntervalo);
     const std::int32_t raiz = AAValores::posMidiCentral;
     const std::int32_t otra = raiz + intervalo.Distancia;

@@ -1,10 +1,10 @@
 // Answer entry: the answer buttons and the two-tap answer.
-#include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "exam/AAUtilExamen.h"
 #include "platform/UiNode.h"
 
-void AAUtil::CargarElementosButtonResponder_UI(plat::UiNode& buttonAClonar, plat::UiNode& padre) {
+void AAUtilExamen::CargarElementosButtonResponder_UI(plat::UiNode& buttonAClonar, plat::UiNode& padre) {
     const auto& resultados = acceso::Registro().IntervalosResultados;
     for (std::int32_t i = 0; i < resultados.Count(); ++i) {
         plat::UiNode& celda = acceso::HijoEn(padre, i);
@@ -24,7 +24,7 @@ void AAUtil::CargarElementosButtonResponder_UI(plat::UiNode& buttonAClonar, plat
     }
 }
 
-void AAUtil::SeleccionarButtonResponderExamen_UI(plat::Button& buttonSeleccionar) {
+void AAUtilExamen::SeleccionarButtonResponderExamen_UI(plat::Button& buttonSeleccionar) {
     const plat::UiNode* celda = buttonSeleccionar.Node().Parent();
     if (celda == nullptr) {
         throw plat::MissingError(buttonSeleccionar.Node().Path() + ": an answer button outside its cell");
@@ -32,7 +32,7 @@ void AAUtil::SeleccionarButtonResponderExamen_UI(plat::Button& buttonSeleccionar
     AAValores::indiceIntervaloRespuestaActual = celda->SiblingIndex();
 }
 
-void AAUtil::SeleccionarButtonIntervaloExamen_UI(plat::Button& buttonSeleccionar) {
+void AAUtilExamen::SeleccionarButtonIntervaloExamen_UI(plat::Button& buttonSeleccionar) {
     const std::int32_t actual = AAValores::indiceIntervaloRespuestaActual;
     if (actual == -1) {
         return;

@@ -2,8 +2,9 @@
 
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "exam/AAUtilExamen.h"
 
 void ClonarButtonIntervalo_UI::CargarElementosButtonIntervalo() {
-    acceso::Herramienta().CargarElementosButtonIntervalo_UI(acceso::Campo(buttonAClonar, "buttonAClonar"), Node(),
-                                                            AAValores::nivelActual);
+    acceso::Herramienta<AAUtilExamen>().CargarElementosButtonIntervalo_UI(acceso::Campo(buttonAClonar, "buttonAClonar"),
+                                                                          Node(), AAValores::nivelActual);
 }

@@ -2,6 +2,7 @@
 
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "exam/AAUtilExamen.h"
 #include "exam/ActualizarUIDespuesDeComprobar_UI.h"
 #include "platform/UiNode.h"
 
@@ -35,7 +36,7 @@ void ComprobarEntrenamiento::ComprobarEntrenamientoX() {
 }
 
 void ComprobarEntrenamiento::Comprobar() {
-    AAUtil& util = acceso::Herramienta();
+    AAUtilExamen& util = acceso::Herramienta<AAUtilExamen>();
     util.ComprobarEntrenamiento();
     AAValores::estadoBotonComprobar = kMisRespuestas;
     util.DevolverValoresResultadosBienYMalDeEntrenamientoActual(
@@ -49,7 +50,7 @@ void ComprobarEntrenamiento::Comprobar() {
 }
 
 void ComprobarEntrenamiento::MostrarSolucion() {
-    AAUtil& util = acceso::Herramienta();
+    AAUtilExamen& util = acceso::Herramienta<AAUtilExamen>();
     plat::UiNode& preguntas = acceso::Campo(entrenamientoRespondido, "entrenamientoRespondido");
     util.MostrarRespuestaEntrenamiento_UI(preguntas);
     AAValores::estadoBotonComprobar = kSolucion;
@@ -59,7 +60,7 @@ void ComprobarEntrenamiento::MostrarSolucion() {
 }
 
 void ComprobarEntrenamiento::MostrarMisRespuestas() {
-    AAUtil& util = acceso::Herramienta();
+    AAUtilExamen& util = acceso::Herramienta<AAUtilExamen>();
     plat::UiNode& preguntas = acceso::Campo(entrenamientoRespondido, "entrenamientoRespondido");
     util.MostrarMiRespuestaEntrenamiento_UI(preguntas);
     AAValores::estadoBotonComprobar = kMisRespuestas;

@@ -5,6 +5,7 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/Textos.h"
+#include "exam/AAUtilExamen.h"
 #include "exam/ClonarButtonIntervalo_UI.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "exam/ReiniciarUIDespuesDeComprobar_UI.h"
@@ -34,7 +35,7 @@ void CrearNuevoExamenIntervaloEntrenamiento::CrearNuevoExamen() {
 }
 
 void CrearNuevoExamenIntervaloEntrenamiento::NuevoExamen() {
-    AAUtil& util = acceso::Herramienta();
+    AAUtilExamen& util = acceso::Herramienta<AAUtilExamen>();
     contadorRepeticiones = 1;
     MostrarContador();
     acceso::Campo(glgIntervalo, "glgIntervalo").GetScript<ClonarButtonIntervalo_UI>().CargarElementosButtonIntervalo();

@@ -1,6 +1,7 @@
 #include "exam/GestionarRutinasPanelEscuchar.h"
 
 #include "core/Acceso.h"
+#include "exam/AAUtilExamen.h"
 
 namespace {
 constexpr float kTiempoEntreIntervalos = 2.0F;
@@ -14,7 +15,7 @@ void GestionarRutinasPanelEscuchar::Start() {
 void GestionarRutinasPanelEscuchar::ReproducirSecuenciaIntervalosExamen() {
     const float gap = static_cast<float>(acceso::Registro().Tiempo) * valorConstante;
     tiempoEntreNotas = gap;
-    StartRoutine(acceso::Herramienta().ReproducirSecuenciaDeIntervalos(
+    StartRoutine(acceso::Herramienta<AAUtilExamen>().ReproducirSecuenciaDeIntervalos(
         gap, kTiempoEntreIntervalos, acceso::Campo(notas, "notas"), acceso::Campo(contadorTexto, "contadorTexto"),
         acceso::Campo(buttonResponderTest, "buttonResponderTest")));
 }

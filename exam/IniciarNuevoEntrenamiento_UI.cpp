@@ -2,6 +2,7 @@
 
 #include "core/Acceso.h"
 #include "core/Textos.h"
+#include "exam/AAUtilExamen.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "platform/UiNode.h"
 
@@ -12,7 +13,7 @@ void IniciarNuevoEntrenamiento_UI::Start() {
 }
 
 void IniciarNuevoEntrenamiento_UI::IniciarNuevoEntrenamiento() {
-    AAUtil& util = acceso::Herramienta();
+    AAUtilExamen& util = acceso::Herramienta<AAUtilExamen>();
     acceso::Campo(gestionarRutinasPEScript, "gestionarRutinasPEScript").StopAllRoutines();
     RearmarBotones(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
                    acceso::Campo(buttonEscucharTest, "buttonEscucharTest"),

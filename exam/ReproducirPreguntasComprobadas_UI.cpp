@@ -7,6 +7,7 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/Textos.h"
+#include "exam/AAUtilExamen.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "platform/UiNode.h"
 
@@ -55,7 +56,7 @@ DosNotas NotasDe(std::int32_t indice, std::int32_t primera) {
 }
 
 plat::Routine Sonar(plat::UiNode* notas, std::int32_t primera, std::int32_t segunda, float gap) {
-    AAUtil& util = acceso::Herramienta();
+    AAUtilExamen& util = acceso::Herramienta<AAUtilExamen>();
     util.ReproducirNota(primera, *notas);
     if (gap > 0) {
         co_await plat::WaitSeconds{gap};
@@ -67,7 +68,7 @@ plat::Routine Sonar(plat::UiNode* notas, std::int32_t primera, std::int32_t segu
 plat::Routine Comparar(plat::UiNode* notas, plat::UiNode* leyenda, DosNotas elegida, float gapElegida,
                        std::string textoElegida, std::int32_t primeraPreguntada, std::int32_t segundaPreguntada,
                        float gapPreguntada, std::string textoPreguntada, float pausa) {
-    AAUtil& util = acceso::Herramienta();
+    AAUtilExamen& util = acceso::Herramienta<AAUtilExamen>();
     util.CambiarTextoATexto_UI(*leyenda, textoElegida);
     util.ReproducirNota(Posicion(*notas, elegida.primera), *notas);
     if (gapElegida > 0) {
@@ -129,7 +130,7 @@ float ReproducirPreguntasComprobadas_UI::Gap() const {
     const float tempo = objetoRutinasPE != nullptr
                             ? objetoRutinasPE->GetScript<GestionarRutinasPanelEscuchar>().tiempoEntreNotas
                             : static_cast<float>(acceso::Registro().Tiempo) * 0.1F;
-    return AAUtil::PausaMelodica(tempo);
+    return AAUtilExamen::PausaMelodica(tempo);
 }
 
 void ReproducirPreguntasComprobadas_UI::Reproducir(std::int32_t q) {

@@ -3,6 +3,7 @@
 #include "core/Acceso.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "platform/UiNode.h"
+#include "screens/AAUtilPantallas.h"
 
 void ResponderEntrenamiento_UI::Start() {
     gestionarRutinasPEScript =
@@ -15,7 +16,7 @@ void ResponderEntrenamiento_UI::ResponderEntrenamiento() {
     // The button sits two levels below the panel it leaves.
     plat::UiNode* contenedor = Node().Parent();
     panelOcultar = contenedor != nullptr ? contenedor->Parent() : nullptr;
-    acceso::Herramienta().MostrarYOcultarPanel_UI(acceso::Campo(panelOcultar, "panelOcultar"),
-                                                  acceso::Campo(panelMostrar, "panelMostrar"));
+    acceso::Herramienta<AAUtilPantallas>().MostrarYOcultarPanel_UI(acceso::Campo(panelOcultar, "panelOcultar"),
+                                                                   acceso::Campo(panelMostrar, "panelMostrar"));
     Node().SetActive(false);
 }

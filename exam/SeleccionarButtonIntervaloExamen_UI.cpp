@@ -1,6 +1,7 @@
 #include "exam/SeleccionarButtonIntervaloExamen_UI.h"
 
 #include "core/Acceso.h"
+#include "exam/AAUtilExamen.h"
 #include "platform/UiNode.h"
 
 void SeleccionarButtonIntervaloExamen_UI::Start() {
@@ -9,5 +10,5 @@ void SeleccionarButtonIntervaloExamen_UI::Start() {
 }
 
 void SeleccionarButtonIntervaloExamen_UI::SeleccionarButtonIntervaloExamen() {
-    acceso::Herramienta().SeleccionarButtonIntervaloExamen_UI(acceso::Campo(btn, "btn"));
+    acceso::Herramienta<AAUtilExamen>().SeleccionarButtonIntervaloExamen_UI(acceso::Campo(btn, "btn"));
 }

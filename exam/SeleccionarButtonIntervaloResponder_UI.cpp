@@ -1,6 +1,7 @@
 #include "exam/SeleccionarButtonIntervaloResponder_UI.h"
 
 #include "core/Acceso.h"
+#include "exam/AAUtilExamen.h"
 #include "platform/UiNode.h"
 
 void SeleccionarButtonIntervaloResponder_UI::Start() {
@@ -9,5 +10,5 @@ void SeleccionarButtonIntervaloResponder_UI::Start() {
 }
 
 void SeleccionarButtonIntervaloResponder_UI::SeleccionarButtonIntervaloResponder() {
-    acceso::Herramienta().SeleccionarButtonResponderExamen_UI(acceso::Campo(btn, "btn"));
+    acceso::Herramienta<AAUtilExamen>().SeleccionarButtonResponderExamen_UI(acceso::Campo(btn, "btn"));
 }

@@ -6,6 +6,7 @@
 #include "core/Acceso.h"
 #include "core/Textos.h"
 #include "platform/UiNode.h"
+#include "screens/AAUtilPantallas.h"
 
 namespace {
 // The button sits in the level container, two levels below the levels panel.
@@ -28,7 +29,7 @@ void ActivarNivel::Start() {
 }
 
 void ActivarNivel::ConfigurarEntrenamientoDadoNivelX() {
-    AAUtil& util = acceso::Herramienta();
+    AAUtilPantallas& util = acceso::Herramienta<AAUtilPantallas>();
     panelOcultar = &PanelDelBoton(Node());
     AAValores::nivelActual = nivel;
     acceso::Registro().NivelActivoId = nivel - 1;

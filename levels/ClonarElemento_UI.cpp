@@ -4,20 +4,24 @@
 
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "levels/AAUtilNiveles.h"
 #include "platform/UiNode.h"
+#include "results/AAUtilResultados.h"
 
 void ClonarElemento_UI::Start() {
-    acceso::Herramienta().CargarElementosButtonNivel_UI(acceso::Campo(elementoAClonar, "elementoAClonar"), Node());
+    acceso::Herramienta<AAUtilNiveles>().CargarElementosButtonNivel_UI(
+        acceso::Campo(elementoAClonar, "elementoAClonar"), Node());
     AAValores::actualizarEstadisticasPorNivel = true;
     AAValores::actualizarMenuNiveles = true;
 }
 
 void ClonarElemento_UI::Update() {
-    AAUtil& util = acceso::Herramienta();
+    AAUtilNiveles& util = acceso::Herramienta<AAUtilNiveles>();
     if (AAValores::actualizarEstadisticasPorNivel) {
         AAValores::actualizarEstadisticasPorNivel = false;
-        acceso::Campo(textoTotalBien, "textoTotalBien").text = std::to_string(util.DevolverTotalEjerciciosBien());
-        acceso::Campo(textoTotalMal, "textoTotalMal").text = std::to_string(util.DevolverTotalEjerciciosMal());
+        AAUtilResultados& resultados = acceso::Herramienta<AAUtilResultados>();
+        acceso::Campo(textoTotalBien, "textoTotalBien").text = std::to_string(resultados.DevolverTotalEjerciciosBien());
+        acceso::Campo(textoTotalMal, "textoTotalMal").text = std::to_string(resultados.DevolverTotalEjerciciosMal());
         util.CargarResultadosPorNiveles_UI(Node());
     }
     if (AAValores::actualizarMenuNiveles) {

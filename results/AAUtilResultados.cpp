@@ -1,9 +1,10 @@
 // Results views: the totals over the levels, the list of intervals and the grid of counts.
+#include "results/AAUtilResultados.h"
+
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "core/AAUtil.h"
 #include "core/Acceso.h"
 #include "platform/UiNode.h"
 
@@ -28,7 +29,7 @@ std::int32_t SumaNiveles(Campo campo) {
 
 // One row of the interval list: an empty row gets its three texts cloned and is
 // shown; a filled one only has its texts brought up to date.
-void CargarFila(AAUtil& util, std::int32_t i, plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
+void CargarFila(AAUtilResultados& util, std::int32_t i, plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
                 plat::UiNode& textResultadoMal, plat::UiNode& fila) {
     const bool vacia = fila.ChildCount() == 0;
     if (vacia) {
@@ -44,16 +45,17 @@ void CargarFila(AAUtil& util, std::int32_t i, plat::UiNode& textIdIntervalo, pla
 
 }  // namespace
 
-std::int32_t AAUtil::DevolverTotalEjerciciosBien() {
+std::int32_t AAUtilResultados::DevolverTotalEjerciciosBien() {
     return SumaNiveles([](const NivelResultado& n) { return n.EjerciciosBien; });
 }
 
-std::int32_t AAUtil::DevolverTotalEjerciciosMal() {
+std::int32_t AAUtilResultados::DevolverTotalEjerciciosMal() {
     return SumaNiveles([](const NivelResultado& n) { return n.EjerciciosMal; });
 }
 
-void AAUtil::CargarResultadosACTIVOSIntervalos_UI(plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
-                                                  plat::UiNode& textResultadoMal, plat::UiNode& padre) {
+void AAUtilResultados::CargarResultadosACTIVOSIntervalos_UI(plat::UiNode& textIdIntervalo,
+                                                            plat::UiNode& textResultadoBien,
+                                                            plat::UiNode& textResultadoMal, plat::UiNode& padre) {
     const std::int32_t n = acceso::Registro().IntervalosResultados.Count();
     for (std::int32_t i = 0; i < n; ++i) {
         plat::UiNode& fila = acceso::HijoEn(padre, i + 1);
@@ -67,47 +69,48 @@ void AAUtil::CargarResultadosACTIVOSIntervalos_UI(plat::UiNode& textIdIntervalo,
     }
 }
 
-void AAUtil::CargarResultadosTODOSIntervalos_UI(plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
-                                                plat::UiNode& textResultadoMal, plat::UiNode& padre) {
+void AAUtilResultados::CargarResultadosTODOSIntervalos_UI(plat::UiNode& textIdIntervalo,
+                                                          plat::UiNode& textResultadoBien,
+                                                          plat::UiNode& textResultadoMal, plat::UiNode& padre) {
     const std::int32_t n = acceso::Registro().IntervalosResultados.Count();
     for (std::int32_t i = 0; i < n; ++i) {
         CargarFila(*this, i, textIdIntervalo, textResultadoBien, textResultadoMal, acceso::HijoEn(padre, i + 1));
     }
 }
 
-void AAUtil::ClonarTextoResultadACTIVO_UI(plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
-                                          plat::UiNode& textResultadoMal, plat::UiNode& hijoI) {
+void AAUtilResultados::ClonarTextoResultadACTIVO_UI(plat::UiNode& textIdIntervalo, plat::UiNode& textResultadoBien,
+                                                    plat::UiNode& textResultadoMal, plat::UiNode& hijoI) {
     for (const plat::UiNode* plantilla : {&textIdIntervalo, &textResultadoBien, &textResultadoMal}) {
         plantilla->CloneInto(hijoI).SetActive(true);
     }
 }
 
-void AAUtil::CargarTextoResultadoIDINTERVALO_UI(std::int32_t indiceIntervalo, plat::UiNode& textIdIntervalo) {
+void AAUtilResultados::CargarTextoResultadoIDINTERVALO_UI(std::int32_t indiceIntervalo, plat::UiNode& textIdIntervalo) {
     CambiarTextoATexto_UI(textIdIntervalo, acceso::IdDeIntervalo(indiceIntervalo));
 }
 
-void AAUtil::CargarTextoResultadoBIEN_UI(std::int32_t indiceIntervalo, plat::UiNode& textResultado) {
+void AAUtilResultados::CargarTextoResultadoBIEN_UI(std::int32_t indiceIntervalo, plat::UiNode& textResultado) {
     CambiarTextoATexto_UI(textResultado,
                           std::to_string(acceso::Registro().IntervalosResultados[indiceIntervalo].EjerciciosBien));
 }
 
-void AAUtil::CargarTextoResultadoMAL_UI(std::int32_t indiceIntervalo, plat::UiNode& textResultado) {
+void AAUtilResultados::CargarTextoResultadoMAL_UI(std::int32_t indiceIntervalo, plat::UiNode& textResultado) {
     CambiarTextoATexto_UI(textResultado,
                           std::to_string(acceso::Registro().IntervalosResultados[indiceIntervalo].EjerciciosMal));
 }
 
-void AAUtil::CargarTextoResultadoTODOS_UI(plat::UiNode& textResultados, plat::UiNode& padre) {
+void AAUtilResultados::CargarTextoResultadoTODOS_UI(plat::UiNode& textResultados, plat::UiNode& padre) {
     acceso::ParaCadaCelda(padre, [&](plat::UiNode& celda) { textResultados.CloneInto(celda).SetActive(true); });
 }
 
-void AAUtil::CargarResultadosTODOSPorIntervalos_UI(plat::UiNode& padre) {
+void AAUtilResultados::CargarResultadosTODOSPorIntervalos_UI(plat::UiNode& padre) {
     acceso::ParaCadaCelda(padre, [&](plat::UiNode& celda) {
         const std::int32_t k = acceso::IndiceDeNombre(celda);
         CargarTextoResultado_UI(k, acceso::HijoEn(celda, 0).Get<plat::TextLabel>());
     });
 }
 
-void AAUtil::CargarTextoResultado_UI(std::int32_t indiceIntervalo, plat::TextLabel& textResultado) {
+void AAUtilResultados::CargarTextoResultado_UI(std::int32_t indiceIntervalo, plat::TextLabel& textResultado) {
     const IntervaloResultado& r = acceso::Registro().IntervalosResultados[indiceIntervalo];
     textResultado.text = std::to_string(r.EjerciciosBien) + " - " + std::to_string(r.EjerciciosMal);
 }

@@ -5,6 +5,7 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "platform/UiNode.h"
+#include "results/AAUtilResultados.h"
 
 void ClonarTextoResultadoACTIVOS_UI::Start() {
     AAValores::actualizarEstadisticasPorIntervalos = true;
@@ -16,7 +17,7 @@ void ClonarTextoResultadoACTIVOS_UI::Update() {
         return;
     }
     AAValores::actualizarEstadisticasPorIntervalos = false;
-    AAUtil& util = acceso::Herramienta();
+    AAUtilResultados& util = acceso::Herramienta<AAUtilResultados>();
     acceso::Campo(textoTotalBien, "textoTotalBien").text = std::to_string(util.DevolverTotalEjerciciosBien());
     acceso::Campo(textoTotalMal, "textoTotalMal").text = std::to_string(util.DevolverTotalEjerciciosMal());
     plat::UiNode& id = acceso::Campo(textIdIntervalo, "textIdIntervalo");

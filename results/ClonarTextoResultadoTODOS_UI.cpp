@@ -3,9 +3,11 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "platform/UiNode.h"
+#include "results/AAUtilResultados.h"
 
 void ClonarTextoResultadoTODOS_UI::Start() {
-    acceso::Herramienta().CargarTextoResultadoTODOS_UI(acceso::Campo(textResultados, "textResultados"), Node());
+    acceso::Herramienta<AAUtilResultados>().CargarTextoResultadoTODOS_UI(
+        acceso::Campo(textResultados, "textResultados"), Node());
     AAValores::actualizarEstadisticasPorIntervalos = true;
 }
 
@@ -15,5 +17,5 @@ void ClonarTextoResultadoTODOS_UI::Update() {
         return;
     }
     AAValores::actualizarEstadisticasPorIntervalos = false;
-    acceso::Herramienta().CargarResultadosTODOSPorIntervalos_UI(Node());
+    acceso::Herramienta<AAUtilResultados>().CargarResultadosTODOSPorIntervalos_UI(Node());
 }

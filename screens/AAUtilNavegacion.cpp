@@ -1,11 +1,11 @@
 // Switching panels with return links, back navigation and the options of the top menu.
-#include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/Textos.h"
 #include "platform/App.h"
 #include "platform/Errors.h"
 #include "platform/UiNode.h"
+#include "screens/AAUtilPantallas.h"
 #include "screens/ValoresPanel.h"
 
 namespace {
@@ -18,7 +18,7 @@ void Cambiar(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
 
 }  // namespace
 
-void AAUtil::MostrarYOcultarPanel_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
+void AAUtilPantallas::MostrarYOcultarPanel_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
     // Both look-ups come first, so a panel without its record switches nothing.
     ValoresPanel& destino = panelMostrar.GetScript<ValoresPanel>();
     if (panelMostrar.Name() == paneles::kEntrenar) {
@@ -30,11 +30,11 @@ void AAUtil::MostrarYOcultarPanel_UI(plat::UiNode& panelOcultar, plat::UiNode& p
     Cambiar(panelOcultar, panelMostrar);
 }
 
-void AAUtil::MostrarYOcultarPanelSimple_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
+void AAUtilPantallas::MostrarYOcultarPanelSimple_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
     Cambiar(panelOcultar, panelMostrar);
 }
 
-void AAUtil::NavegarAtras_UI() {
+void AAUtilPantallas::NavegarAtras_UI() {
     const std::string& nombre = AAValores::panelActivo;
     plat::UiNode* actual = nombre.empty() ? nullptr : plat::FindActive(nombre);
     if (actual == nullptr) {
@@ -47,6 +47,7 @@ void AAUtil::NavegarAtras_UI() {
     Cambiar(*actual, *valores.panelAnterior);
 }
 
-void AAUtil::ActivarDesactivarOpcionDeMenu_UI(plat::UiNode& menuSuperior, std::int32_t opcionMenu, bool valor) {
+void AAUtilPantallas::ActivarDesactivarOpcionDeMenu_UI(plat::UiNode& menuSuperior, std::int32_t opcionMenu,
+                                                       bool valor) {
     acceso::HijoEn(menuSuperior, opcionMenu).SetActive(valor);
 }

@@ -1,7 +1,7 @@
 // The notification banner: the text of idNotificacion, faded in, hidden again after a while.
-#include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "platform/UiNode.h"
+#include "screens/AAUtilPantallas.h"
 
 namespace {
 // Above 1 on purpose: the banner reaches full alpha within the first fifth of the fade.
@@ -9,7 +9,7 @@ constexpr float kAlphaFinal = 5.25F;
 constexpr float kDuracionFundido = 0.25F;
 }  // namespace
 
-plat::Routine AAUtil::GestionarNotificacion_UI(float tiempoMostrar, plat::UiNode& notificacion) {
+plat::Routine AAUtilPantallas::GestionarNotificacion_UI(float tiempoMostrar, plat::UiNode& notificacion) {
     plat::UiNode& fondo = notificacion.Child(0);
     CambiarTextoATexto_UI(fondo.Child(0), DevolverTextoI(AAValores::idNotificacion));
     fondo.Get<plat::RawImage>().CrossFadeAlpha(kAlphaFinal, kDuracionFundido, true);

@@ -3,17 +3,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "platform/Errors.h"
 #include "platform/UiNode.h"
+#include "screens/AAUtilPantallas.h"
 #include "screens/ValoresPanel.h"
 
 namespace {
 
 // Steps 1 to 5 of every page switch; the record is saved before anything is shown.
-void MostrarPagina(AAUtil& util, plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
+void MostrarPagina(AAUtilPantallas& util, plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
     const ValoresPanel& valores = panelMostrar.GetScript<ValoresPanel>();
     acceso::Registro().TeoriaActivaId = valores.teoriaActiva;
     AAValores::actualizarMenuTeoria = true;
@@ -32,7 +32,7 @@ plat::UiNode& Pagina(const plat::UiNode& padre, std::int32_t numero) {
 
 }  // namespace
 
-void AAUtil::MostrarYOcultarPanelTEORIA_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
+void AAUtilPantallas::MostrarYOcultarPanelTEORIA_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
     MostrarPagina(*this, panelOcultar, panelMostrar);
     const plat::UiNode* padre = panelMostrar.Parent();
     if (padre == nullptr || padre->ChildCount() == 0) {
@@ -43,23 +43,23 @@ void AAUtil::MostrarYOcultarPanelTEORIA_UI(plat::UiNode& panelOcultar, plat::UiN
     AAValores::menuNavegacionTeoriaTransform->SetActive(true);
 }
 
-void AAUtil::MostrarYOcultarPanelTEORIA2_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
+void AAUtilPantallas::MostrarYOcultarPanelTEORIA2_UI(plat::UiNode& panelOcultar, plat::UiNode& panelMostrar) {
     MostrarPagina(*this, panelOcultar, panelMostrar);
     ValidarMenuNavegacionTeoria(
         acceso::Campo(AAValores::menuNavegacionTeoriaTransform, "menuNavegacionTeoriaTransform"));
 }
 
-void AAUtil::NavegarHaciaDerechaTEORIA_UI(plat::UiNode& padre) {
+void AAUtilPantallas::NavegarHaciaDerechaTEORIA_UI(plat::UiNode& padre) {
     const std::int32_t actual = acceso::Registro().TeoriaActivaId;
     MostrarYOcultarPanelTEORIA2_UI(Pagina(padre, actual), Pagina(padre, actual + 1));
 }
 
-void AAUtil::NavegarHaciaIzquierdaTEORIA_UI(plat::UiNode& padre) {
+void AAUtilPantallas::NavegarHaciaIzquierdaTEORIA_UI(plat::UiNode& padre) {
     const std::int32_t actual = acceso::Registro().TeoriaActivaId;
     MostrarYOcultarPanelTEORIA2_UI(Pagina(padre, actual), Pagina(padre, actual - 1));
 }
 
-void AAUtil::ValidarMenuNavegacionTeoria(plat::UiNode& menuNavegacionTeoria) {
+void AAUtilPantallas::ValidarMenuNavegacionTeoria(plat::UiNode& menuNavegacionTeoria) {
     const std::int32_t actual = acceso::Registro().TeoriaActivaId;
     plat::UiNode& anterior = menuNavegacionTeoria.Child(0);
     plat::UiNode& siguiente = menuNavegacionTeoria.Child(1);
@@ -67,8 +67,8 @@ void AAUtil::ValidarMenuNavegacionTeoria(plat::UiNode& menuNavegacionTeoria) {
     siguiente.SetActive(actual != AAValores::idMaximaTeoria);
 }
 
-void AAUtil::RepresentarTeoriaActiva_UI(plat::UiNode& padre, plat::Color teoriaActivaColor,
-                                        plat::Color teoriaNoActivaColor) {
+void AAUtilPantallas::RepresentarTeoriaActiva_UI(plat::UiNode& padre, plat::Color teoriaActivaColor,
+                                                 plat::Color teoriaNoActivaColor) {
     const std::int32_t actual = acceso::Registro().TeoriaActivaId;
     // Children 0 and 1 are not entries; the entry of page k is child k + 1.
     for (std::size_t i = 2; i < padre.ChildCount(); ++i) {

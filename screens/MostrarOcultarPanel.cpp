@@ -2,6 +2,7 @@
 
 #include "core/Acceso.h"
 #include "platform/UiNode.h"
+#include "screens/AAUtilPantallas.h"
 
 void MostrarOcultarPanel::Start() {
     Node().Get<plat::Button>().onClick.Add([this] { MostrarOcultarPanelX(); });
@@ -10,7 +11,7 @@ void MostrarOcultarPanel::Start() {
 void MostrarOcultarPanel::MostrarOcultarPanelX() {
     const plat::UiNode* contenedor = Node().Parent();
     panelOcultar = contenedor != nullptr ? contenedor->Parent() : nullptr;
-    AAUtil& util = acceso::Herramienta();
+    AAUtilPantallas& util = acceso::Herramienta<AAUtilPantallas>();
     plat::UiNode& ocultar = acceso::Campo(panelOcultar, "panelOcultar");
     plat::UiNode& mostrar = acceso::Campo(panelMostrar, "panelMostrar");
     if (menuTeoria) {

@@ -6,6 +6,7 @@
 #include "core/Acceso.h"
 #include "platform/Services.h"
 #include "platform/UiNode.h"
+#include "screens/AAUtilPantallas.h"
 
 void NavegarAtras_UI::Start() {
     gestionarRutinasPEScript = &GestorDeRutinas(acceso::Campo(objetoRutinasPE, "objetoRutinasPE"));
@@ -24,7 +25,7 @@ void NavegarAtras_UI::NavegarAtras() {
     acceso::Campo(gestionarRutinasPEScript, "gestionarRutinasPEScript").StopAllRoutines();
     acceso::Campo(gestionarRutinasPPScript, "gestionarRutinasPPScript").StopAllRoutines();
     acceso::Campo(menuNavegarTeoria, "menuNavegarTeoria").SetActive(false);
-    acceso::Herramienta().NavegarAtras_UI();
+    acceso::Herramienta<AAUtilPantallas>().NavegarAtras_UI();
 }
 
 // The manager's node exists only to carry it, so its one script is the manager;

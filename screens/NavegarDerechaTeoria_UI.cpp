@@ -2,6 +2,7 @@
 
 #include "core/Acceso.h"
 #include "platform/UiNode.h"
+#include "screens/AAUtilPantallas.h"
 
 void NavegarDerechaTeoria_UI::Start() {
     Node().Get<plat::Button>().onClick.Add([this] { NavegarDerechaTeoria(); });
@@ -10,5 +11,5 @@ void NavegarDerechaTeoria_UI::Start() {
 void NavegarDerechaTeoria_UI::NavegarDerechaTeoria() {
     const plat::UiNode* barra = Node().Parent();
     plat::UiNode* paginas = barra != nullptr ? barra->Parent() : nullptr;
-    acceso::Herramienta().NavegarHaciaDerechaTEORIA_UI(acceso::Campo(paginas, "the pages' parent"));
+    acceso::Herramienta<AAUtilPantallas>().NavegarHaciaDerechaTEORIA_UI(acceso::Campo(paginas, "the pages' parent"));
 }

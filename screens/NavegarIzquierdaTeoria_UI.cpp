@@ -2,6 +2,7 @@
 
 #include "core/Acceso.h"
 #include "platform/UiNode.h"
+#include "screens/AAUtilPantallas.h"
 
 void NavegarIzquierdaTeoria_UI::Start() {
     Node().Get<plat::Button>().onClick.Add([this] { NavegarIzquierdaTeoria(); });
@@ -10,5 +11,5 @@ void NavegarIzquierdaTeoria_UI::Start() {
 void NavegarIzquierdaTeoria_UI::NavegarIzquierdaTeoria() {
     const plat::UiNode* barra = Node().Parent();
     plat::UiNode* paginas = barra != nullptr ? barra->Parent() : nullptr;
-    acceso::Herramienta().NavegarHaciaIzquierdaTEORIA_UI(acceso::Campo(paginas, "the pages' parent"));
+    acceso::Herramienta<AAUtilPantallas>().NavegarHaciaIzquierdaTEORIA_UI(acceso::Campo(paginas, "the pages' parent"));
 }

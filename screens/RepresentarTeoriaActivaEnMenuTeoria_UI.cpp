@@ -3,6 +3,7 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "platform/UiNode.h"
+#include "screens/AAUtilPantallas.h"
 
 void RepresentarTeoriaActivaEnMenuTeoria_UI::Start() {
     Representar();
@@ -16,5 +17,5 @@ void RepresentarTeoriaActivaEnMenuTeoria_UI::Update() {
 }
 
 void RepresentarTeoriaActivaEnMenuTeoria_UI::Representar() {
-    acceso::Herramienta().RepresentarTeoriaActiva_UI(Node(), teoriaActivaColor, teoriaNoActivaColor);
+    acceso::Herramienta<AAUtilPantallas>().RepresentarTeoriaActiva_UI(Node(), teoriaActivaColor, teoriaNoActivaColor);
 }

@@ -1,8 +1,9 @@
+#include "staff/AAUtilPentagrama.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "platform/UiNode.h"
 
@@ -29,8 +30,8 @@ float& Pluma(std::int32_t posEjemplo) {
 
 }  // namespace
 
-void AAUtil::CargarEjemploX(std::int32_t posEjemplo, plat::UiNode& pentagrama, const plat::UiNode& redonda,
-                            const plat::UiNode& lineaAdicional, float posInicialEnX) {
+void AAUtilPentagrama::CargarEjemploX(std::int32_t posEjemplo, plat::UiNode& pentagrama, const plat::UiNode& redonda,
+                                      const plat::UiNode& lineaAdicional, float posInicialEnX) {
     Pluma(posEjemplo) = posInicialEnX;
     const Ejemplo& ejemplo = AAValores::ejemploColeccion->Ejemplos->at(static_cast<std::size_t>(posEjemplo));
     if (!ejemplo.Notas) {
@@ -56,7 +57,7 @@ void AAUtil::CargarEjemploX(std::int32_t posEjemplo, plat::UiNode& pentagrama, c
     }
 }
 
-std::int32_t AAUtil::DevolverPosicionDeNotaX(const Nota& nota, const plat::UiNode& pentagrama) {
+std::int32_t AAUtilPentagrama::DevolverPosicionDeNotaX(const Nota& nota, const plat::UiNode& pentagrama) {
     for (std::size_t k = 0; k < pentagrama.ChildCount(); ++k) {
         if (ExisteNotaX(nota.IdMidi, pentagrama.Child(k).Name())) {
             // The second spelling is the next position down, taken without reading its name.
@@ -67,7 +68,7 @@ std::int32_t AAUtil::DevolverPosicionDeNotaX(const Nota& nota, const plat::UiNod
     return -1;
 }
 
-bool AAUtil::ExisteNotaX(std::int32_t nota, const std::string& notasTrio) {
+bool AAUtilPentagrama::ExisteNotaX(std::int32_t nota, const std::string& notasTrio) {
     for (std::size_t inicio = 0; inicio < notasTrio.size(); inicio += 2) {
         if (Campo(notasTrio, inicio) == nota) {
             return true;
@@ -76,7 +77,7 @@ bool AAUtil::ExisteNotaX(std::int32_t nota, const std::string& notasTrio) {
     return false;
 }
 
-std::int32_t AAUtil::DevolverAlteracionDeNotaX(std::int32_t nota, const std::string& notasTrio) {
+std::int32_t AAUtilPentagrama::DevolverAlteracionDeNotaX(std::int32_t nota, const std::string& notasTrio) {
     const std::int32_t natural = Campo(notasTrio, 0);
     const std::int32_t sostenido = Campo(notasTrio, 2);
     const std::int32_t bemol = Campo(notasTrio, 4);
@@ -92,25 +93,26 @@ std::int32_t AAUtil::DevolverAlteracionDeNotaX(std::int32_t nota, const std::str
     return -1;
 }
 
-void AAUtil::ActivarAlteracionDeNotaX(std::int32_t nota, const std::string& notasTrio, plat::UiNode& instanciaNotaX) {
+void AAUtilPentagrama::ActivarAlteracionDeNotaX(std::int32_t nota, const std::string& notasTrio,
+                                                plat::UiNode& instanciaNotaX) {
     const std::int32_t alteracion = DevolverAlteracionDeNotaX(nota, notasTrio);
     if (alteracion != -1) {
         instanciaNotaX.Child(static_cast<std::size_t>(alteracion)).SetActive(true);
     }
 }
 
-plat::UiNode& AAUtil::InstanciarNotaX(std::int32_t posNota, plat::UiNode& pentagrama, const plat::UiNode& redonda,
-                                      std::int32_t posEjemplo) {
+plat::UiNode& AAUtilPentagrama::InstanciarNotaX(std::int32_t posNota, plat::UiNode& pentagrama,
+                                                const plat::UiNode& redonda, std::int32_t posEjemplo) {
     plat::UiNode& copia = redonda.CloneInto(pentagrama.Child(static_cast<std::size_t>(posNota)));
     copia.rect.anchoredPosition = {Pluma(posEjemplo), 0};
     return copia;
 }
 
-bool AAUtil::ActivarLineasAdicionales(std::int32_t posNota) {
+bool AAUtilPentagrama::ActivarLineasAdicionales(std::int32_t posNota) {
     return posNota <= AAValores::posLimiteArriba || posNota >= AAValores::posLimiteAbajo;
 }
 
-void AAUtil::SeleccionarLineasAdicionalesParaActivar(std::int32_t posNota) {
+void AAUtilPentagrama::SeleccionarLineasAdicionalesParaActivar(std::int32_t posNota) {
     AAValores::posicionesAdicionales.clear();
     if (posNota > AAValores::posLimiteArriba) {
         ActivarLineasAdicionalesAbajo(posNota);
@@ -119,7 +121,7 @@ void AAUtil::SeleccionarLineasAdicionalesParaActivar(std::int32_t posNota) {
     }
 }
 
-void AAUtil::ActivarLineasAdicionalesArriba(std::int32_t posNota) {
+void AAUtilPentagrama::ActivarLineasAdicionalesArriba(std::int32_t posNota) {
     std::vector<std::int32_t>& lineas = AAValores::posicionesAdicionales;
     lineas.push_back(AAValores::posLimiteArriba);
     const std::int32_t d = AAValores::posLimiteArriba - posNota;
@@ -133,7 +135,7 @@ void AAUtil::ActivarLineasAdicionalesArriba(std::int32_t posNota) {
     }
 }
 
-void AAUtil::ActivarLineasAdicionalesAbajo(std::int32_t posNota) {
+void AAUtilPentagrama::ActivarLineasAdicionalesAbajo(std::int32_t posNota) {
     std::vector<std::int32_t>& lineas = AAValores::posicionesAdicionales;
     lineas.push_back(AAValores::posLimiteAbajo);
     const std::int32_t d = posNota - AAValores::posLimiteAbajo;
@@ -146,9 +148,9 @@ void AAUtil::ActivarLineasAdicionalesAbajo(std::int32_t posNota) {
     }
 }
 
-void AAUtil::InstanciarLineasAdicionalesDeNotaX(const std::vector<std::int32_t>& lineasAdicionalesParaActivar,
-                                                plat::UiNode& pentagrama, std::int32_t posEjemplo,
-                                                const plat::UiNode& lineaAdicional) {
+void AAUtilPentagrama::InstanciarLineasAdicionalesDeNotaX(const std::vector<std::int32_t>& lineasAdicionalesParaActivar,
+                                                          plat::UiNode& pentagrama, std::int32_t posEjemplo,
+                                                          const plat::UiNode& lineaAdicional) {
     const float x = Pluma(posEjemplo) + AAValores::deplazamientoDeLineasAdicionalesEnX;
     for (const std::int32_t p : lineasAdicionalesParaActivar) {
         plat::UiNode& copia = lineaAdicional.CloneInto(pentagrama.Child(static_cast<std::size_t>(p)));

@@ -3,6 +3,7 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "platform/UiNode.h"
+#include "staff/AAUtilPentagrama.h"
 
 void CargarEjemploX::Start() {
     if (!AAValores::ejemploColeccion || !AAValores::ejemploColeccion->Ejemplos) {
@@ -14,6 +15,7 @@ void CargarEjemploX::Start() {
         numero >= AAValores::ultimasPosicionesEnX.size()) {
         return;
     }
-    acceso::Herramienta().CargarEjemploX(posEjemploActivo, Node(), acceso::Campo(redonda, "redonda"),
-                                         acceso::Campo(lineaAdicional, "lineaAdicional"), posInicialEnX);
+    acceso::Herramienta<AAUtilPentagrama>().CargarEjemploX(posEjemploActivo, Node(), acceso::Campo(redonda, "redonda"),
+                                                           acceso::Campo(lineaAdicional, "lineaAdicional"),
+                                                           posInicialEnX);
 }

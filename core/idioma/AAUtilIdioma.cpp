@@ -15,6 +15,14 @@ std::string& RecursoIdiomaActual() {
     static std::string recurso;
     return recurso;
 }
+
+// A label with a clone passes its new text on. The script is named here, outside
+// the toolbox, where the operation of the same name does not hide it.
+void PasarAlClon(plat::TextLabel& texto) {
+    if (ClonarTexto* clon = texto.Node().FindScript<ClonarTexto>()) {
+        clon->Clonar();
+    }
+}
 }  // namespace
 
 void AAUtil::CargarIdioma(const std::string& nombreFicheroIdioma) {
@@ -44,9 +52,7 @@ void AAUtil::CargarIdiomaDelRegistro() {
 void AAUtil::ActualizarTextosSegunIdioma_UI(const std::vector<plat::TextLabel*>& textosUI) {
     for (std::size_t i = 0; i < textosUI.size(); ++i) {
         textosUI[i]->text = DevolverTextoI(static_cast<std::int32_t>(i));
-        if (::ClonarTexto* clon = textosUI[i]->Node().FindScript<::ClonarTexto>()) {
-            clon->Clonar();
-        }
+        PasarAlClon(*textosUI[i]);
     }
     plat::TextLabel& label3 = *textosUI.at(3);
     label3.text = AAValores::idiomaActual->Descripcion.value_or("") + " " + DevolverTextoI(3);

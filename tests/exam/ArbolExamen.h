@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "exam/AAUtilExamen.h"
 #include "exam/ActualizarUIDespuesDeComprobar_UI.h"
 #include "exam/ClonarButtonIntervalo_UI.h"
 #include "exam/ClonarButton_UI.h"

@@ -11,8 +11,14 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Acceso.h"
 #include "platform/UiNode.h"
 #include "support/RegistroPrueba.h"
+
+// The exam's share of the toolbox (exam/AAUtilExamen.h). The levels and history
+// tests use this fixture but do not stand on the exam, so what calls the share is
+// a template, made only in the exam tests, which include the share.
+class AAUtilExamen;
 
 namespace examen_prueba {
 
@@ -55,14 +61,15 @@ inline void CargarCatalogo(const std::vector<Entrada>& entradas) {
     AAValores::miIntervalosEntrenamiento = std::move(registro);
 }
 
-inline void Activar(const std::vector<std::int32_t>& indices) {
+template <class Examen = AAUtilExamen>
+void Activar(const std::vector<std::int32_t>& indices) {
     for (IntervaloResultado& r : AAValores::miIntervalosEntrenamiento->IntervalosResultados) {
         r.Activo = false;
     }
     for (const std::int32_t i : indices) {
         AAValores::miIntervalosEntrenamiento->IntervalosResultados[i].Activo = true;
     }
-    AAValores::miHerramienta->ExtraerIndicesIntervalosEntrenamientosActivos();
+    acceso::Herramienta<Examen>().ExtraerIndicesIntervalosEntrenamientosActivos();
 }
 
 // The 61 note players named 36 to 96; shuffled, a child's index is no longer midi - 36.
@@ -109,7 +116,10 @@ struct EstadoLimpio : ::testing::Test {
         testing_support::CargarIdiomaDePrueba();  // text i reads "T<i>"
     }
     void TearDown() override { AAValores::Reset(); }
-    AAUtil& util() { return *AAValores::miHerramienta; }
+    template <class Examen = AAUtilExamen>
+    Examen& util() {
+        return acceso::Herramienta<Examen>();
+    }
 };
 
 }  // namespace examen_prueba

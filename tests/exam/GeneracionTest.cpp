@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "exam/AAUtilExamen.h"
 #include "exam/ExamenFixture.h"
 #include "platform/Random.h"
 #include "support/TestApp.h"

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Acceso.h"
 #include "platform/Log.h"
+#include "results/AAUtilResultados.h"
 #include "results/ActivarDesactivarVistaResultadosTODOS_UI.h"
 #include "results/ClonarTextoResultadoACTIVOS_UI.h"
 #include "results/ClonarTextoResultadoTODOS_UI.h"
@@ -248,7 +250,7 @@ TEST_F(Resultados, ACellNameThatIsNotANumberStopsTheRedrawThere) {
 
 TEST_F(Resultados, TotalsSumTheLevelCountersAndHoldAtTheEndsOfTheRange) {
     Montar();
-    AAUtil& util = *AAValores::miHerramienta;
+    AAUtilResultados& util = acceso::Herramienta<AAUtilResultados>();
     Registro().NivelesResultados[0].EjerciciosBien = 3;
     Registro().NivelesResultados[39].EjerciciosBien = 4;
     Registro().NivelesResultados[6].EjerciciosMal = 2;

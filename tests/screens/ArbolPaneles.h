@@ -10,7 +10,9 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Acceso.h"
 #include "platform/UiNode.h"
+#include "screens/AAUtilPantallas.h"
 #include "screens/ValoresPanel.h"
 #include "support/TestApp.h"
 
@@ -59,7 +61,7 @@ struct EstadoLimpio : ::testing::Test {
         AAValores::miIntervalosEntrenamiento = RegistroNuevo();
     }
     void TearDown() override { AAValores::Reset(); }
-    static AAUtil& util() { return *AAValores::miHerramienta; }
+    static AAUtilPantallas& util() { return acceso::Herramienta<AAUtilPantallas>(); }
     // Starts the app on the tree, with `delante` the one panel in front.
     void Arrancar(std::unique_ptr<plat::UiNode> root, plat::UiNode& delante) {
         delante.SetActive(true);

@@ -10,9 +10,11 @@
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
+#include "core/Acceso.h"
 #include "core/registros/EjemplosColeccion.h"
 #include "platform/Log.h"
 #include "platform/UiNode.h"
+#include "staff/AAUtilPentagrama.h"
 #include "staff/ApartarAlteracionDeSegunda.h"
 #include "staff/CargarEjemploX.h"
 #include "support/TestApp.h"
@@ -71,7 +73,7 @@ struct Pentagrama : testing::Test {
         AAValores::miHerramienta->InicializarColeccionDeUltimasPosicionesEnX();
     }
     void Dibujar(std::int32_t ejemplo, float x0) {
-        AAValores::miHerramienta->CargarEjemploX(ejemplo, *pentagrama, *redonda, *linea, x0);
+        acceso::Herramienta<AAUtilPentagrama>().CargarEjemploX(ejemplo, *pentagrama, *redonda, *linea, x0);
     }
     [[nodiscard]] plat::UiNode& Posicion(int p) const { return pentagrama->Child(static_cast<std::size_t>(p)); }
 
@@ -142,7 +144,7 @@ TEST_F(Pentagrama, EachStepMarkerMovesThePenOnByItsAdvance) {
 }
 
 TEST_F(Pentagrama, FieldTestAndAccidentalReadTwoDigitFields) {
-    AAUtil util;
+    AAUtilPentagrama util;
     struct Caso {
         std::int32_t nota;
         bool existe;
@@ -161,7 +163,7 @@ TEST_F(Pentagrama, FieldTestAndAccidentalReadTwoDigitFields) {
 }
 
 TEST_F(Pentagrama, NamesThatAreNotTwoDigitFieldsAreErrors) {
-    AAUtil util;
+    AAUtilPentagrama util;
     for (const char* nombre : {"60615", "6061a9", "+6061", " 60615", "60-159"}) {
         EXPECT_THROW((void)util.ExisteNotaX(99, nombre), std::invalid_argument) << nombre;
     }
@@ -195,7 +197,7 @@ TEST_F(Pentagrama, TheFieldOfThePitchSelectsOneAccidentalChild) {
 }
 
 TEST_F(Pentagrama, LedgerLinesFollowTheTable) {
-    AAUtil util;
+    AAUtilPentagrama util;
     const std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> tabla = {
         {0, {2, 0}},    {1, {2}},       {2, {2}},           {14, {14}},         {15, {14}},
         {16, {14, 16}}, {17, {14, 16}}, {18, {14, 18, 16}}, {19, {14, 18, 16}}, {20, {14, 20, 18, 16}},
