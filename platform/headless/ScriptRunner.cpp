@@ -8,6 +8,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/Layout.h"
 #include "platform/LocalClock.h"
@@ -285,107 +286,139 @@ void ScriptRunner::Slide(const std::string& path, float value) {
     }
 }
 
+namespace {
+
+using Args = std::vector<std::string>;
+
+// A line's verb (or an expectation's kind), how many tokens the line has with
+// it, and what it does. A new step is one more row.
+struct Verb {
+    std::string_view name;
+    std::size_t tokens;
+    void (*run)(ScriptRunner& runner, const Args& t);
+};
+
+void Need(const Args& t, std::size_t n) {
+    if (t.size() != n) {
+        throw StepFailure("expected " + std::to_string(n - 1) + " argument(s)");
+    }
+}
+
+const Verb* Find(const auto& table, const std::string& name) {
+    const auto* found = std::find_if(std::begin(table), std::end(table), [&](const Verb& v) { return v.name == name; });
+    return found == std::end(table) ? nullptr : found;
+}
+
+}  // namespace
+
 void ScriptRunner::Step(const std::string& line) {
-    const auto t = Tokens(line);
-    const std::string& verb = t[0];
-    auto need = [&](std::size_t n) {
-        if (t.size() != n) {
-            throw StepFailure("expected " + std::to_string(n - 1) + " argument(s)");
-        }
+    // "expect WHAT ...": what a node shows, or that nothing was logged as an error.
+    static constexpr Verb kExpectations[] = {
+        {"no-errors", 2,
+         [](ScriptRunner&, const Args&) {
+             if (!Log::Errors().empty()) {
+                 throw StepFailure(std::to_string(Log::Errors().size()) +
+                                   " error(s) logged, first: " + Log::Errors().front());
+             }
+         }},
+        {"text", 4,
+         [](ScriptRunner& r, const Args& t) {
+             const std::string& shown = Resolve(r.app_.Root(), t[2]).Get<TextLabel>().text;
+             if (shown != t[3]) {
+                 throw StepFailure("shows \"" + shown + "\"");
+             }
+         }},
+        {"active", 3, [](ScriptRunner& r, const Args& t) { r.ExpectActive(t[2], true); }},
+        {"inactive", 3, [](ScriptRunner& r, const Args& t) { r.ExpectActive(t[2], false); }},
+        {"toggle", 4,
+         [](ScriptRunner& r, const Args& t) {
+             if (t[3] != "on" && t[3] != "off") {
+                 throw StepFailure("toggle state must be on or off");
+             }
+             const bool on = Resolve(r.app_.Root(), t[2]).Get<Toggle>().IsOn();
+             if (on != (t[3] == "on")) {
+                 throw StepFailure(std::string("the toggle is ") + (on ? "on" : "off"));
+             }
+         }},
+        {"color", 4,
+         [](ScriptRunner& r, const Args& t) {
+             // A button's normal colour, else the colour of the node's image.
+             const UiNode& node = Resolve(r.app_.Root(), t[2]);
+             const Button* button = node.Find<Button>();
+             const std::string shown = HexOf(button != nullptr ? button->colors.normal : node.Get<Image>().color);
+             std::string wanted = t[3];
+             std::transform(wanted.begin(), wanted.end(), wanted.begin(),
+                            [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+             if (shown != wanted) {
+                 throw StepFailure("its colour is " + shown);
+             }
+         }},
     };
-    if (verb == "tap") {
-        need(2);
-        Tap(t[1]);
-    } else if (verb == "slide") {
-        need(3);
-        Slide(t[1], ParseNumber(t[2]));
-    } else if (verb == "key") {
-        need(2);
-        const std::optional<Key> key = KeyNamed(t[1]);
-        if (!key) {
-            throw StepFailure("unknown key " + t[1]);
-        }
-        app_.Events().PressKey(*key);
-        RunFrames(1);
-    } else if (verb == "wait") {
-        need(2);
-        const float seconds = ParseNumber(t[1]);
-        if (seconds < 0) {
-            throw StepFailure("negative wait");
-        }
-        RunFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
-    } else if (verb == "date") {
-        need(3);
-        services_.SetLocalTime(ParseDate(t[1], t[2]));
-    } else if (verb == "days") {
-        need(2);
-        const float days = ParseNumber(t[1]);
-        if (days < 0 || days != std::floor(days)) {
-            throw StepFailure("days takes a whole number of days, 0 or more");
-        }
-        services_.AdvanceLocalTime(static_cast<std::int64_t>(days) * kTicksPerDay);
-    } else if (verb == "shot") {
-        need(2);
-        if (services_.Renderer() == nullptr) {
-            throw StepFailure("no renderer");
-        }
-        services_.SaveScreenshot(t[1] + ".png");
-    } else if (verb == "dump") {
-        need(2);
-        Dump(Resolve(app_.Root(), t[1]), out_);
-    } else if (verb == "expect") {
+    static constexpr Verb kVerbs[] = {
+        {"tap", 2, [](ScriptRunner& r, const Args& t) { r.Tap(t[1]); }},
+        {"slide", 3, [](ScriptRunner& r, const Args& t) { r.Slide(t[1], ParseNumber(t[2])); }},
+        {"key", 2,
+         [](ScriptRunner& r, const Args& t) {
+             const std::optional<Key> key = KeyNamed(t[1]);
+             if (!key) {
+                 throw StepFailure("unknown key " + t[1]);
+             }
+             r.app_.Events().PressKey(*key);
+             r.RunFrames(1);
+         }},
+        {"wait", 2,
+         [](ScriptRunner& r, const Args& t) {
+             const float seconds = ParseNumber(t[1]);
+             if (seconds < 0) {
+                 throw StepFailure("negative wait");
+             }
+             r.RunFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+         }},
+        {"date", 3, [](ScriptRunner& r, const Args& t) { r.services_.SetLocalTime(ParseDate(t[1], t[2])); }},
+        {"days", 2,
+         [](ScriptRunner& r, const Args& t) {
+             const float days = ParseNumber(t[1]);
+             if (days < 0 || days != std::floor(days)) {
+                 throw StepFailure("days takes a whole number of days, 0 or more");
+             }
+             r.services_.AdvanceLocalTime(static_cast<std::int64_t>(days) * kTicksPerDay);
+         }},
+        {"shot", 2,
+         [](ScriptRunner& r, const Args& t) {
+             if (r.services_.Renderer() == nullptr) {
+                 throw StepFailure("no renderer");
+             }
+             r.services_.SaveScreenshot(t[1] + ".png");
+         }},
+        {"dump", 2, [](ScriptRunner& r, const Args& t) { Dump(Resolve(r.app_.Root(), t[1]), r.out_); }},
+    };
+
+    const Args t = Tokens(line);
+    const std::string& verb = t[0];
+    if (verb == "expect") {
         if (t.size() < 2) {
             throw StepFailure("expect what?");
         }
-        const std::string& what = t[1];
-        if (what == "no-errors") {
-            need(2);
-            if (!Log::Errors().empty()) {
-                throw StepFailure(std::to_string(Log::Errors().size()) +
-                                  " error(s) logged, first: " + Log::Errors().front());
-            }
-            return;
+        const Verb* expectation = Find(kExpectations, t[1]);
+        if (expectation == nullptr) {
+            throw StepFailure("unknown expectation " + t[1]);
         }
-        if (what == "text") {
-            need(4);
-            const UiNode& node = Resolve(app_.Root(), t[2]);
-            const std::string& shown = node.Get<TextLabel>().text;
-            if (shown != t[3]) {
-                throw StepFailure("shows \"" + shown + "\"");
-            }
-        } else if (what == "active" || what == "inactive") {
-            need(3);
-            const UiNode& node = Resolve(app_.Root(), t[2]);
-            if (node.ActiveInHierarchy() != (what == "active")) {
-                throw StepFailure(node.Path() + (node.ActiveInHierarchy() ? " is active" : " is inactive"));
-            }
-        } else if (what == "toggle") {
-            need(4);
-            if (t[3] != "on" && t[3] != "off") {
-                throw StepFailure("toggle state must be on or off");
-            }
-            const UiNode& node = Resolve(app_.Root(), t[2]);
-            const bool on = node.Get<Toggle>().IsOn();
-            if (on != (t[3] == "on")) {
-                throw StepFailure(std::string("the toggle is ") + (on ? "on" : "off"));
-            }
-        } else if (what == "color") {
-            need(4);
-            // A button's normal colour, else the colour of the node's image.
-            const UiNode& node = Resolve(app_.Root(), t[2]);
-            const Button* button = node.Find<Button>();
-            const std::string shown = HexOf(button != nullptr ? button->colors.normal : node.Get<Image>().color);
-            std::string wanted = t[3];
-            std::transform(wanted.begin(), wanted.end(), wanted.begin(),
-                           [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-            if (shown != wanted) {
-                throw StepFailure("its colour is " + shown);
-            }
-        } else {
-            throw StepFailure("unknown expectation " + what);
-        }
-    } else {
+        Need(t, expectation->tokens);
+        expectation->run(*this, t);
+        return;
+    }
+    const Verb* step = Find(kVerbs, verb);
+    if (step == nullptr) {
         throw StepFailure("unknown step " + verb);
+    }
+    Need(t, step->tokens);
+    step->run(*this, t);
+}
+
+void ScriptRunner::ExpectActive(const std::string& path, bool active) {
+    const UiNode& node = Resolve(app_.Root(), path);
+    if (node.ActiveInHierarchy() != active) {
+        throw StepFailure(node.Path() + (node.ActiveInHierarchy() ? " is active" : " is inactive"));
     }
 }
 

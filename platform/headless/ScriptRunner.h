@@ -16,7 +16,8 @@ struct StepFailure : std::runtime_error {
 };
 
 // Runs a scripted session on the simulated clock (frames of 1/60 s):
-// tap, slide, key, wait, shot, expect ..., dump. See the design notes for the format.
+// tap, slide, key, wait, date, days, shot, expect ..., dump; the verbs are the
+// table in Step. The format is in docs/ARCHITECTURE.md.
 class ScriptRunner {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -41,6 +42,7 @@ private:
     void Tap(const std::string& path);
     void Slide(const std::string& path, float value);
     UiNode& Reachable(const std::string& path);
+    void ExpectActive(const std::string& path, bool active);
 
     App& app_;
     HeadlessServices& services_;
