@@ -57,20 +57,16 @@ void NrbfReader::LeerRegistros() {
     while (true) {
         const std::size_t offset = cursor_.Posicion();
         const std::uint8_t tipo = cursor_.Byte("a record or MessageEnd");
-        switch (static_cast<NrbfRegistro>(tipo)) {
+        const auto registro = static_cast<NrbfRegistro>(tipo);
+        if (EsRegistroDeObjeto(registro)) {
+            LeerObjeto(tipo, offset, 0);
+            continue;
+        }
+        switch (registro) {
             case NrbfRegistro::FinMensaje:
                 return;  // bytes after MessageEnd are not part of the stream
             case NrbfRegistro::Biblioteca:
                 LeerBiblioteca();
-                break;
-            case NrbfRegistro::ClaseConId:
-            case NrbfRegistro::ClaseDeSistemaConMiembros:
-            case NrbfRegistro::ClaseConMiembros:
-            case NrbfRegistro::ClaseDeSistemaConMiembrosYTipos:
-            case NrbfRegistro::ClaseConMiembrosYTipos:
-            case NrbfRegistro::CadenaObjeto:
-            case NrbfRegistro::Arreglo:
-                LeerObjeto(tipo, offset, 0);
                 break;
             default:
                 NrbfCursor::Fallar(offset, "an object record, BinaryLibrary or MessageEnd" + Encontrado(tipo));
@@ -325,7 +321,15 @@ NrbfReader::Valor NrbfReader::LeerValor(int profundidad) {
     while (true) {
         const std::size_t offset = cursor_.Posicion();
         const std::uint8_t tipo = cursor_.Byte("a value record");
-        switch (static_cast<NrbfRegistro>(tipo)) {
+        const auto registro = static_cast<NrbfRegistro>(tipo);
+        if (EsRegistroDeObjeto(registro)) {
+            if (profundidad >= kProfundidadMaxima) {
+                NrbfCursor::Fallar(offset,
+                                   "inline records nested at most " + std::to_string(kProfundidadMaxima) + " deep");
+            }
+            return {Referir(LeerObjeto(tipo, offset, profundidad + 1), offset)};
+        }
+        switch (registro) {
             case NrbfRegistro::Biblioteca:
                 LeerBiblioteca();  // a library may precede the record that needs it
                 continue;
@@ -349,18 +353,6 @@ NrbfReader::Valor NrbfReader::LeerValor(int profundidad) {
             }
             case NrbfRegistro::PrimitivoConTipo:
                 return {LeerPrimitivo(LeerTipoPrimitivo())};
-            case NrbfRegistro::ClaseConId:
-            case NrbfRegistro::ClaseDeSistemaConMiembros:
-            case NrbfRegistro::ClaseConMiembros:
-            case NrbfRegistro::ClaseDeSistemaConMiembrosYTipos:
-            case NrbfRegistro::ClaseConMiembrosYTipos:
-            case NrbfRegistro::CadenaObjeto:
-            case NrbfRegistro::Arreglo:
-                if (profundidad >= kProfundidadMaxima) {
-                    NrbfCursor::Fallar(offset,
-                                       "inline records nested at most " + std::to_string(kProfundidadMaxima) + " deep");
-                }
-                return {Referir(LeerObjeto(tipo, offset, profundidad + 1), offset)};
             default:
                 NrbfCursor::Fallar(offset, "a member or element value" + Encontrado(tipo));
         }

@@ -22,6 +22,23 @@ enum class NrbfRegistro : std::uint8_t {
     NulosMultiples = 14,
 };
 
+// The records that hold an object of the graph: a class in any of its five
+// forms, a string, an array. Either stands at the top level or as a value.
+constexpr bool EsRegistroDeObjeto(NrbfRegistro registro) {
+    switch (registro) {
+        case NrbfRegistro::ClaseConId:
+        case NrbfRegistro::ClaseDeSistemaConMiembros:
+        case NrbfRegistro::ClaseConMiembros:
+        case NrbfRegistro::ClaseDeSistemaConMiembrosYTipos:
+        case NrbfRegistro::ClaseConMiembrosYTipos:
+        case NrbfRegistro::CadenaObjeto:
+        case NrbfRegistro::Arreglo:
+            return true;
+        default:
+            return false;
+    }
+}
+
 enum class NrbfTipoBinario : std::uint8_t {
     Primitivo = 0,
     Cadena = 1,
