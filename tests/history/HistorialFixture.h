@@ -10,9 +10,12 @@
 
 #include "core/AAValores.h"
 #include "core/AvisoUsuario.h"
+#include "exam/ExamenFixture.h"
 #include "history/ExamenRegistrado.h"
 #include "history/FechaLocal.h"
 #include "history/HistorialExamenes.h"
+#include "history/RegistroHistorial.h"
+#include "platform/Services.h"
 
 namespace historial_prueba {
 
@@ -80,5 +83,25 @@ inline void GuardarHistorial(const std::filesystem::path& ruta,
         h.Anadir(e);
     }
 }
+
+// A test on the exam tests' clean state whose services (Servicios) give it a data
+// directory of its own: the test's SetUp fills servicios_ and installs them; the
+// recorder, the services and the directory go at the end.
+template <class Servicios>
+class ConHistorial : public examen_prueba::EstadoLimpio {
+protected:
+    void TearDown() override {
+        historial::RegistroHistorial::Reset();
+        plat::InstallServices(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(servicios_.dataDir, ec);
+        EstadoLimpio::TearDown();
+    }
+    [[nodiscard]] std::filesystem::path Ruta() const {
+        return servicios_.dataDir / historial::RegistroHistorial::kFichero;
+    }
+
+    Servicios servicios_;
+};
 
 }  // namespace historial_prueba

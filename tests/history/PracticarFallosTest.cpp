@@ -31,7 +31,7 @@ using historial_prueba::Examen;
 // at columns 2 to 4 of rows 1 to 19, each named by its interval and holding a toggle
 // whose listener writes the record, as the cell toggles do; it scrolls in a view
 // two rows high.
-class PracticarFallosTest : public examen_prueba::EstadoLimpio {
+class PracticarFallosTest : public historial_prueba::ConHistorial<testing_support::StubServices> {
 protected:
     void SetUp() override {
         EstadoLimpio::SetUp();
@@ -78,14 +78,6 @@ protected:
     void Maquetar() { plat::Layout::Apply(*raiz_, plat::Rect{0, 0, 500, 1000}); }
     // Top of row `fila` on the screen.
     [[nodiscard]] float ArribaDeFila(std::size_t fila) const { return grid_->Child(5 * fila).WorldRect().y; }
-    void TearDown() override {
-        RegistroHistorial::Reset();
-        plat::InstallServices(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(servicios_.dataDir, ec);
-        EstadoLimpio::TearDown();
-    }
-    [[nodiscard]] std::filesystem::path Ruta() const { return servicios_.dataDir / RegistroHistorial::kFichero; }
     [[nodiscard]] static std::vector<std::int32_t> Activos() {
         std::vector<std::int32_t> activos;
         const auto& resultados = AAValores::miIntervalosEntrenamiento->IntervalosResultados;
@@ -98,7 +90,6 @@ protected:
     }
     void Pulsar() { boton_->GetScript<PracticarFallos_UI>().PracticarFallos(); }
 
-    testing_support::StubServices servicios_;
     static constexpr float kArriba = 200;
     static constexpr float kCelda = 100;
     static constexpr float kFila = 110;

@@ -35,7 +35,7 @@ public:
 
 // The app state holds a checked level-3 exam on the short catalogue:
 // P5 up answered right, M2 up answered P5 down, P5 down unanswered.
-class RegistroHistorialTest : public examen_prueba::EstadoLimpio {
+class RegistroHistorialTest : public historial_prueba::ConHistorial<Servicios> {
 protected:
     void SetUp() override {
         EstadoLimpio::SetUp();
@@ -49,17 +49,7 @@ protected:
         AAValores::intervalosExamen = {{3, 60}, {0, 50}, {4, 70}};
         AAValores::intervalosRespuesta = {{3, true}, {4, false}, {-1, false}};
     }
-    void TearDown() override {
-        RegistroHistorial::Reset();
-        plat::InstallServices(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(servicios_.dataDir, ec);
-        EstadoLimpio::TearDown();
-    }
-    [[nodiscard]] std::filesystem::path Ruta() const { return servicios_.dataDir / RegistroHistorial::kFichero; }
     [[nodiscard]] std::vector<ExamenRegistrado> Guardados() const { return HistorialExamenes(Ruta()).Leer(); }
-
-    Servicios servicios_;
 };
 
 TEST_F(RegistroHistorialTest, AppendsTheCheckedExamWithItsSettingsAndQuestions) {
