@@ -1,9 +1,9 @@
 #include "scene/Escritorio.h"
 
+#include "core/AvisarSinSonido.h"
 #include "core/Textos.h"
+#include "exam/AtajosTeclado.h"
 #include "platform/LayoutGroups.h"
-#include "scene/AtajosTeclado.h"
-#include "scene/AvisarSinSonido.h"
 
 namespace scene {
 

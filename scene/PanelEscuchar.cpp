@@ -1,11 +1,11 @@
 #include "scene/PanelEscuchar.h"
 
 #include "core/Textos.h"
+#include "core/idioma/TextoSegunIdioma.h"
 #include "exam/CrearNuevoExamenIntervaloEntrenamiento.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
+#include "exam/LimpiarContadorAlArmar.h"
 #include "exam/ResponderEntrenamiento_UI.h"
-#include "scene/LimpiarContadorAlArmar.h"
-#include "scene/TextoSegunIdioma.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
 

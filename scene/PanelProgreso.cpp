@@ -1,8 +1,8 @@
 #include "scene/PanelProgreso.h"
 
 #include "core/Textos.h"
+#include "core/idioma/TextoSegunIdioma.h"
 #include "history/ProgresoHistorial_UI.h"
-#include "scene/TextoSegunIdioma.h"
 #include "scene/Theme.h"
 #include "screens/MostrarOcultarPanel.h"
 #include "screens/ValoresPanel.h"

@@ -1,8 +1,8 @@
 #include "scene/PracticarFallos.h"
 
 #include "core/Textos.h"
+#include "core/idioma/TextoSegunIdioma.h"
 #include "history/PracticarFallos_UI.h"
-#include "scene/TextoSegunIdioma.h"
 #include "scene/Theme.h"
 
 namespace scene {

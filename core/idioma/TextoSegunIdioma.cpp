@@ -1,4 +1,4 @@
-#include "scene/TextoSegunIdioma.h"
+#include "core/idioma/TextoSegunIdioma.h"
 
 #include "core/Acceso.h"
 #include "platform/TextLabel.h"

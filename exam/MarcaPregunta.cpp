@@ -1,4 +1,4 @@
-#include "scene/MarcaPregunta.h"
+#include "exam/MarcaPregunta.h"
 
 #include "core/AAValores.h"
 #include "core/Acceso.h"

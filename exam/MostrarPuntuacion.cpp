@@ -1,4 +1,4 @@
-#include "scene/MostrarPuntuacion.h"
+#include "exam/MostrarPuntuacion.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scene/AvisarSinSonido.h"
+#include "core/AvisarSinSonido.h"
 
 #include "core/AvisoUsuario.h"
 #include "core/Textos.h"

@@ -1,4 +1,4 @@
-#include "scene/LimpiarContadorAlArmar.h"
+#include "exam/LimpiarContadorAlArmar.h"
 
 #include "core/AAValores.h"
 #include "platform/TextLabel.h"

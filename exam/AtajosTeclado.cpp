@@ -1,4 +1,4 @@
-#include "scene/AtajosTeclado.h"
+#include "exam/AtajosTeclado.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "scene/SenalarSinRespuesta.h"
+#include "exam/SenalarSinRespuesta.h"
 
 #include "core/AAValores.h"
+#include "exam/DestacarAyuda.h"
 #include "platform/Button.h"
 #include "platform/UiNode.h"
-#include "scene/DestacarAyuda.h"
 
 void SenalarSinRespuesta::Start() {
     Node().Get<plat::Button>().onClick.Add([] {

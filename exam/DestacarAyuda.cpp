@@ -1,4 +1,4 @@
-#include "scene/DestacarAyuda.h"
+#include "exam/DestacarAyuda.h"
 
 #include "platform/TextLabel.h"
 #include "platform/UiNode.h"
