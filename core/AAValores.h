@@ -69,23 +69,23 @@ public:
     // W: ExtraerIndicesIntervalosEntrenamientosActivos (exam/). R: custom/SalvarConfiguracionEntrenamiento, history/
     static std::vector<std::int32_t> indicesIntervalosActivos;
     // W: exam/AAUtilExamen (a new sequence). R: exam/ playback and checking, history/RegistroHistorial,
-    // scene/MarcaPregunta
+    // exam/MarcaPregunta
     static std::vector<IntervaloExamen> intervalosExamen;
     // W: exam/AAUtilExamen. R: exam/ playback
     static std::vector<std::int32_t> posicionesNotasAReproducir;
     // W: exam/AAUtilExamen (cleared), exam/AAUtilRespuesta (answers). R: exam/ checking, history/RegistroHistorial
     static std::vector<IntervaloRespuesta> intervalosRespuesta;
-    // W: exam/AAUtilRespuesta (the answer being entered). R: scene/ResaltarRespuestaActual, scene/SenalarSinRespuesta
+    // W: exam/AAUtilRespuesta (the answer being entered). R: scene/ResaltarRespuestaActual, exam/SenalarSinRespuesta
     static std::int32_t indiceIntervaloRespuestaActual;
     // W: true by exam/AAUtilExamen (a new exam is armed), false by exam/AAUtilBotonesExamen and levels/ActivarNivel.
-    // R: exam/CrearNuevoExamenIntervaloEntrenamiento, scene/LimpiarContadorAlArmar
+    // R: exam/CrearNuevoExamenIntervaloEntrenamiento, exam/LimpiarContadorAlArmar
     static bool iniciadoNuevoEntrenamiento;
     // One of estado_comprobar. W: exam/ComprobarEntrenamiento, CrearNuevoExamenIntervaloEntrenamiento.
-    // R: the same, exam/ReproducirPreguntasComprobadas_UI, scene/MarcaPregunta
+    // R: the same, exam/ReproducirPreguntasComprobadas_UI, exam/MarcaPregunta
     static std::int32_t estadoBotonComprobar;
-    // W: exam/AAUtilComprobacion (the check). R: scene/MostrarPuntuacion
+    // W: exam/AAUtilComprobacion (the check). R: exam/MostrarPuntuacion
     static std::int32_t resultadoActualBIEN;
-    // W: exam/AAUtilComprobacion (the check). R: scene/MostrarPuntuacion
+    // W: exam/AAUtilComprobacion (the check). R: exam/MostrarPuntuacion
     static std::int32_t resultadoActualMAL;
 
     // Levels and results.
