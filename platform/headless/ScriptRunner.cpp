@@ -9,6 +9,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/Accessibility.h"
+#include "platform/AccessibleTree.h"
 #include "platform/Layout.h"
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
@@ -333,6 +335,16 @@ void ScriptRunner::Step(const std::string& line) {
     } else if (verb == "dump") {
         need(2);
         Dump(Resolve(app_.Root(), t[1]), out_);
+    } else if (verb == "dump-a11y") {
+        need(2);
+        DumpAccessible(t[1]);
+    } else if (verb == "press") {
+        need(2);
+        // As a screen reader's press action: only what a tap could reach.
+        if (!AccessibleTree::Press(app_, Resolve(app_.Root(), t[1]))) {
+            throw StepFailure(t[1] + " cannot be pressed: hidden, covered or disabled");
+        }
+        RunFrames(1);
     } else if (verb == "expect") {
         if (t.size() < 2) {
             throw StepFailure("expect what?");
@@ -369,6 +381,12 @@ void ScriptRunner::Step(const std::string& line) {
             if (on != (t[3] == "on")) {
                 throw StepFailure(std::string("the toggle is ") + (on ? "on" : "off"));
             }
+        } else if (what == "name") {
+            need(4);
+            const std::string name = AccessibleTree::Describe(Resolve(app_.Root(), t[2])).name;
+            if (name != t[3]) {
+                throw StepFailure("its accessible name is \"" + name + "\"");
+            }
         } else if (what == "color") {
             need(4);
             // A button's normal colour, else the colour of the node's image.
@@ -386,6 +404,21 @@ void ScriptRunner::Step(const std::string& line) {
         }
     } else {
         throw StepFailure("unknown step " + verb);
+    }
+}
+
+void ScriptRunner::DumpAccessible(const std::string& path) {
+    UiNode& node = Resolve(app_.Root(), path);
+    app_.LayoutNow();
+    if (&node == &app_.Root()) {
+        AccessibleTree::Dump(AccessibleTree::Build(node, "cantrelo"), out_);
+    } else {
+        for (const AccessibleNode& object : AccessibleTree::Under(node)) {
+            AccessibleTree::Dump(object, out_);
+        }
+    }
+    for (const std::string& said : Accessibility::TakeAnnouncements()) {
+        out_ << "announced \"" << said << "\"\n";
     }
 }
 

@@ -41,6 +41,8 @@ private:
     void Tap(const std::string& path);
     void Slide(const std::string& path, float value);
     UiNode& Reachable(const std::string& path);
+    // The accessibility tree under path, then what was announced since the last one.
+    void DumpAccessible(const std::string& path);
 
     App& app_;
     HeadlessServices& services_;
