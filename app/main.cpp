@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Log.h"
+#include "platform/atk/AtkBridge.h"
 #include "platform/headless/AudioSink.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/ScriptRunner.h"
@@ -314,6 +315,12 @@ int RunWindowed(const Options& o) {
     window.background = Theme::kBackground;
     window.bars = Theme::kBars;
     window.afterFirstFrame = [&audio] { audio.OpenInBackground(); };
+    // Screen readers find the app on the session's accessibility bus.
+    std::optional<plat::atk::AtkBridge> accessibility;
+    if (plat::atk::AtkBridge::SessionBusAvailable()) {
+        accessibility.emplace(app, "cantrelo");
+        window.pump = [&accessibility] { return accessibility->Pump(); };
+    }
     return plat::sdl::RunWindow(app, services, window);
 }
 
