@@ -13,6 +13,7 @@
 #include "exam/ResponderEntrenamiento_UI.h"
 #include "exam/SeleccionarButtonIntervaloExamen_UI.h"
 #include "exam/SeleccionarButtonIntervaloResponder_UI.h"
+#include "scene/AnunciarTexto.h"
 #include "scene/DestacarAyuda.h"
 #include "scene/MarcaPregunta.h"
 #include "scene/MostrarPuntuacion.h"
@@ -215,6 +216,8 @@ Resultado BuildResultado(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& a
     ctx.Fixed(texto::kBien, fila.Child(0));
     plat::UiNode& puntuacion = BuildCuenta(fila, 0.5F, "Texto-Puntuacion", Theme::kInk);
     puntuacion.AddScript<MostrarPuntuacion>();
+    // After MostrarPuntuacion, so it reads the score of this frame.
+    puntuacion.AddScript<AnunciarTexto>().etiqueta = texto::kEtiquetaPuntuacion;
     fila.Child(2).AddScript<TextoSegunIdioma>().indice = texto::kEtiquetaPuntuacion;
     plat::UiNode& mal = BuildCuenta(fila, 0.82F, "Texto-Mal", Theme::kWrong);
     ctx.Fixed(texto::kMal, fila.Child(4));

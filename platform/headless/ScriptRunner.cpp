@@ -381,6 +381,17 @@ void ScriptRunner::Step(const std::string& line) {
             if (on != (t[3] == "on")) {
                 throw StepFailure(std::string("the toggle is ") + (on ? "on" : "off"));
             }
+        } else if (what == "announced") {
+            need(3);
+            // Among what was read out since the last dump-a11y or expect announced.
+            const std::vector<std::string> said = Accessibility::TakeAnnouncements();
+            if (std::find(said.begin(), said.end(), t[2]) == said.end()) {
+                std::string all;
+                for (const std::string& s : said) {
+                    all += " \"" + s + "\"";
+                }
+                throw StepFailure("announced" + (all.empty() ? std::string(" nothing") : all));
+            }
         } else if (what == "name") {
             need(4);
             const std::string name = AccessibleTree::Describe(Resolve(app_.Root(), t[2])).name;
