@@ -212,7 +212,8 @@ UiNode& Theme::MakeSlider(UiNode& parent, const std::string& name, float minValu
     slider.minValue = minValue;
     slider.maxValue = maxValue;
     slider.wholeNumbers = wholeNumbers;
-    slider.trackColor = kSurfaceAlt;
+    // The track is a mark of its own: at least 3:1 against the panel, like an outline.
+    slider.trackColor = kControlLine;
     slider.fillColor = kPrimary;
     slider.handleColor = kSurface;
     slider.SetValueWithoutNotify(minValue);
