@@ -93,6 +93,10 @@ void BuildInto(UiNode& node, std::vector<AccessibleNode>& out) {
         return;
     }
     AccessibleNode described = AccessibleTree::Describe(node);
+    // A text that shows nothing yet (a caption filled in later) says nothing.
+    if ((role == AccessibleRole::Label || role == AccessibleRole::Heading) && described.name.empty()) {
+        return;
+    }
     if (!IsControl(node) && role != AccessibleRole::Label && role != AccessibleRole::Heading) {
         BuildChildren(node, described.children);
         if (role == AccessibleRole::Panel && described.name.empty()) {

@@ -94,7 +94,7 @@ plat::UiNode& BuildMarca(plat::UiNode& parent, const std::string& nombre, const 
     auto& tinta = marca.AddScript<MarcaPregunta>();
     tinta.relleno = tinte;
     tinta.borde = color;
-    tinta.anchoBorde = (fallo ? 6 : 2) * Theme::kOutline;
+    tinta.anchoBorde = (fallo ? 6.0F : 2.0F) * Theme::kOutline;
     return marca;
 }
 

@@ -76,7 +76,7 @@ Ajustes::Lectura Ajustes::Leer(const std::string& texto) {
 std::string Ajustes::Escribir(const std::map<std::string, std::string>& valores) {
     std::string out = "# cantrelo settings: key=value, one per line\n";
     for (const auto& [clave, valor] : valores) {
-        out += clave + "=" + valor + "\n";
+        out.append(clave).append("=").append(valor).append("\n");
     }
     return out;
 }
