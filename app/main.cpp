@@ -16,9 +16,12 @@
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Log.h"
+#include "platform/TextScale.h"
+#include "platform/atk/AtkBridge.h"
 #include "platform/headless/AudioSink.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/sdl/DesktopScale.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlServices.h"
@@ -304,6 +307,7 @@ int RunWindowed(const Options& o) {
     }
 
     AAValores::Reset();
+    plat::TextScale::SetDesktop(plat::sdl::DesktopScale::Detect());
     plat::App app(scene::BuildScene());
     app.Load();
     plat::sdl::WindowOptions window;
@@ -314,6 +318,12 @@ int RunWindowed(const Options& o) {
     window.background = Theme::kBackground;
     window.bars = Theme::kBars;
     window.afterFirstFrame = [&audio] { audio.OpenInBackground(); };
+    // Screen readers find the app on the session's accessibility bus.
+    std::optional<plat::atk::AtkBridge> accessibility;
+    if (plat::atk::AtkBridge::SessionBusAvailable()) {
+        accessibility.emplace(app, "cantrelo");
+        window.pump = [&accessibility] { return accessibility->Pump(); };
+    }
     return plat::sdl::RunWindow(app, services, window);
 }
 

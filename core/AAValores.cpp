@@ -2,6 +2,7 @@
 
 #include "core/AAUtil.h"
 #include "core/AvisoUsuario.h"
+#include "core/fichero/Ajustes.h"
 #include "core/fichero/GuardadoEntrenamiento.h"
 
 std::unique_ptr<Idioma> AAValores::idiomaActual;
@@ -54,6 +55,7 @@ namespace {
 void AAValores::Reset() {
     AvisoUsuario::Reset();
     GuardadoEntrenamiento::Reset();
+    Ajustes::Reset();
     idiomaActual.reset();
     ejemploColeccion.reset();
     intervalosColeccion.reset();

@@ -7,6 +7,7 @@
 #include "core/Acceso.h"
 #include "core/AvisoUsuario.h"
 #include "core/Textos.h"
+#include "core/fichero/Ajustes.h"
 #include "core/fichero/Fichero.h"
 #include "core/fichero/GuardadoEntrenamiento.h"
 #include "core/nrbf/NrbfError.h"
@@ -27,6 +28,7 @@ void IniciarApp::IniciarSecuencia() {
     AAValores::intervalosColeccion =
         Fichero::Cargar_de_Resources_Fichero_XML_IntervalosColeccion("APP_Intervalos_Coleccion");
     CargarRegistro();
+    Ajustes::Cargar();
     util.CargarIdiomaDelRegistro();
     util.ActualizarTextosSegunIdioma_UI(textosDinamicos);
     if (buttonIdioma != nullptr) {

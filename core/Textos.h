@@ -80,7 +80,17 @@ enum : int {
     kPracticarFallos = 169,
     kProgresoSemanasNota = 170,
     kConfusionVez = 171,
-    kCantidadTextos = 172
+    // The settings panel and its file.
+    kIrAjustes = 172,             // home: settings button
+    kTituloAjustes = 173,         // settings panel: title
+    kTamanoTexto = 174,           // settings panel: heading over the text sizes
+    kAvisoAjustesApartado = 175,  // notice: the settings file could not be read, set aside
+    // What a screen reader says of a checked question tile: "Question 3: M3 ↑, wrong, asked P5 ↑".
+    kNombrePregunta = 176,
+    kNombreBien = 177,
+    kNombreMal = 178,
+    kNombrePreguntado = 179,
+    kCantidadTextos = 180
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

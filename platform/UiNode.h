@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/Accessible.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Button.h"
 #include "platform/Errors.h"
@@ -152,7 +153,8 @@ private:
     std::vector<std::unique_ptr<ScreenScript>> scripts_;
     std::tuple<std::unique_ptr<TextLabel>, std::unique_ptr<Image>, std::unique_ptr<Button>, std::unique_ptr<Toggle>,
                std::unique_ptr<Slider>, std::unique_ptr<RawImage>, std::unique_ptr<AudioPlayer>,
-               std::unique_ptr<GridLayout>, std::unique_ptr<VerticalLayout>, std::unique_ptr<ScrollView>>
+               std::unique_ptr<GridLayout>, std::unique_ptr<VerticalLayout>, std::unique_ptr<ScrollView>,
+               std::unique_ptr<Accessible>>
         widgets_;
     Rect world_;
     Rect clip_;

@@ -1,5 +1,6 @@
 #include "scene/Notificacion.h"
 
+#include "scene/AnunciarTexto.h"
 #include "scene/Theme.h"
 #include "screens/GestionarNotificacion_UI.h"
 
@@ -29,6 +30,7 @@ std::unique_ptr<plat::UiNode> BuildNotificacion(SceneContext& ctx) {
     plat::UiNode& mensaje = Theme::MakeLabel(fondo, "Texto", "", TextStyle::Body);
     mensaje.rect = plat::RectTransform::Stretch(Theme::kMargin, Theme::kTight, Theme::kMargin, Theme::kTight);
     mensaje.Get<plat::TextLabel>().color = Theme::kOnPrimary;
+    mensaje.AddScript<AnunciarTexto>();
 
     ctx.Register("Notificacion", *nodo);
     return nodo;

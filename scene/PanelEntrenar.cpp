@@ -18,6 +18,8 @@
 #include "exam/SeleccionarButtonIntervaloExamen_UI.h"
 #include "exam/SeleccionarButtonIntervaloResponder_UI.h"
 #include "exam/SenalarSinRespuesta.h"
+#include "scene/AnunciarTexto.h"
+#include "scene/NombrePregunta.h"
 #include "scene/RepasoPreguntas.h"
 #include "scene/ResaltarRespuestaActual.h"
 #include "scene/SeguirDebajoDe.h"
@@ -76,11 +78,13 @@ plat::UiNode& BuildGridDesplazable(plat::UiNode& parent, const std::string& vist
 // A mark covers its tile: a round sign in the top right corner and, on a wrong
 // answer, the line for the asked interval at the foot.
 plat::UiNode& BuildMarca(plat::UiNode& parent, const std::string& nombre, const plat::Color& color,
-                         const plat::Color& tinte, const std::string& signo) {
+                         const plat::Color& tinte, const std::string& signo, bool fallo) {
     // Authored active: a mark is a clone and keeps the template's own flag.
     plat::UiNode& marca = parent.AddChild(nombre);
     marca.rect = plat::RectTransform::Stretch();
-    plat::UiNode& circulo = Theme::MakeImage(marca, "Circulo", color, kMarca / 2);
+    // Not by colour alone: a wrong tile has a square sign and an outline three times as
+    // wide, so the two differ in shape under any colour vision.
+    plat::UiNode& circulo = Theme::MakeImage(marca, "Circulo", color, fallo ? Theme::kRadiusSmall / 3 : kMarca / 2);
     circulo.rect = plat::RectTransform::At(1, 0, kMarca, kMarca, -kMarca / 2 - kMargenMarca, kMarca / 2 + kMargenMarca);
     plat::UiNode& texto = Theme::MakeLabel(circulo, "Signo", signo, TextStyle::Caption);
     texto.rect = plat::RectTransform::Stretch();
@@ -90,7 +94,7 @@ plat::UiNode& BuildMarca(plat::UiNode& parent, const std::string& nombre, const 
     auto& tinta = marca.AddScript<MarcaPregunta>();
     tinta.relleno = tinte;
     tinta.borde = color;
-    tinta.anchoBorde = 2 * Theme::kOutline;
+    tinta.anchoBorde = (fallo ? 6.0F : 2.0F) * Theme::kOutline;
     return marca;
 }
 
@@ -113,13 +117,14 @@ Plantillas BuildPlantillas(plat::UiNode& panel) {
     p.pregunta->Child(0).Get<plat::TextLabel>().wrap = false;
     p.pregunta->AddScript<SeleccionarButtonIntervaloExamen_UI>();
     p.pregunta->AddScript<SenalarSinRespuesta>();
+    p.pregunta->AddScript<NombrePregunta>();
     // Checked questions stop taking taps but stay readable under their marks, which tint them.
     p.pregunta->Get<plat::Button>().colors.disabled = Theme::kSurfaceAlt;
     p.respuesta = &Theme::MakeButton(holder, "Button-Respuesta", "", ButtonStyle::Secondary);
     p.respuesta->rect = plat::RectTransform::Stretch();
     p.respuesta->AddScript<SeleccionarButtonIntervaloResponder_UI>();
-    p.bien = &BuildMarca(holder, "Marca-Bien", Theme::kRight, Theme::kRightSoft, "\u2713");
-    p.mal = &BuildMarca(holder, "Marca-Mal", Theme::kWrong, Theme::kWrongSoft, "\u2717");
+    p.bien = &BuildMarca(holder, "Marca-Bien", Theme::kRight, Theme::kRightSoft, "\u2713", false);
+    p.mal = &BuildMarca(holder, "Marca-Mal", Theme::kWrong, Theme::kWrongSoft, "\u2717", true);
     BuildPedido(*p.mal);
     return p;
 }
@@ -215,6 +220,8 @@ Resultado BuildResultado(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& a
     ctx.Fixed(texto::kBien, fila.Child(0));
     plat::UiNode& puntuacion = BuildCuenta(fila, 0.5F, "Texto-Puntuacion", Theme::kInk);
     puntuacion.AddScript<MostrarPuntuacion>();
+    // After MostrarPuntuacion, so it reads the score of this frame.
+    puntuacion.AddScript<AnunciarTexto>().etiqueta = texto::kEtiquetaPuntuacion;
     fila.Child(2).AddScript<TextoSegunIdioma>().indice = texto::kEtiquetaPuntuacion;
     plat::UiNode& mal = BuildCuenta(fila, 0.82F, "Texto-Mal", Theme::kWrong);
     ctx.Fixed(texto::kMal, fila.Child(4));

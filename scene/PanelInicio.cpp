@@ -4,6 +4,7 @@
 #include "core/idioma/AceptarIdioma_UI.h"
 #include "core/idioma/ActivarMenuIdioma_UI.h"
 #include "core/idioma/CargarIdioma.h"
+#include "scene/NombreBotonIdioma.h"
 #include "scene/ResaltarIdiomaActual.h"
 #include "scene/Scene.h"
 #include "scene/Theme.h"
@@ -38,6 +39,7 @@ void BuildLanguageButton(SceneContext& ctx, plat::UiNode& panel) {
         text.Get<plat::TextLabel>().color = Theme::kPrimary;
         text.Get<plat::TextLabel>().bold = true;
     }
+    button.AddScript<NombreBotonIdioma>();
     ctx.buttonIdioma = &button;
     ctx.Register("Button-Idioma", button);
 
@@ -46,6 +48,8 @@ void BuildLanguageButton(SceneContext& ctx, plat::UiNode& panel) {
     caption.rect = plat::RectTransform::At(1, 0, kIdiomaW, 50, -Theme::kMargin / 2 - kIdiomaW / 2,
                                            Theme::kMargin / 2 + 8 + kBadgeH + 8 + 25);
     ctx.Fixed(texto::kIdiomaEtiqueta, caption);
+    // The button's accessible name says it already.
+    caption.Add<plat::Accessible>().role = plat::AccessibleRole::Hidden;
 }
 
 }  // namespace
@@ -68,6 +72,7 @@ void BuildPanelInicio(SceneContext& ctx) {
 
     // A short staff-like ornament under the title: five fine lines.
     plat::UiNode& staff = panel.AddChild("Adorno");
+    staff.Add<plat::Accessible>().role = plat::AccessibleRole::Hidden;
     staff.rect = plat::RectTransform::At(0.5F, 0, 360, 96, 0, 720);
     for (int i = 0; i < 5; ++i) {
         plat::UiNode& line = Theme::MakeImage(staff, "Linea", Theme::kLine);

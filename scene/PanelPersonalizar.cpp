@@ -13,6 +13,7 @@
 #include "custom/SliderVecesRepetir_UI.h"
 #include "exam/GestionarRutinasPanelPersonalizar.h"
 #include "exam/ReproducirIntervalo_UI.h"
+#include "scene/NombresRejilla.h"
 #include "scene/PracticarFallos.h"
 #include "scene/Theme.h"
 #include "screens/MostrarOcultarPanel.h"
@@ -136,7 +137,7 @@ void BuildFilas(plat::UiNode& grid) {
     }
 }
 
-void BuildCabecera(SceneContext& ctx, plat::UiNode& panel) {
+plat::UiNode& BuildCabecera(SceneContext& ctx, plat::UiNode& panel) {
     // The same columns as the grid, so each caption stands over its column.
     plat::UiNode& cabecera = panel.AddChild("Cabecera-Intervalos");
     cabecera.rect = plat::RectTransform::TopBand(kCabeceraArriba, kCelda.y, Theme::kMargin);
@@ -155,6 +156,7 @@ void BuildCabecera(SceneContext& ctx, plat::UiNode& panel) {
         flecha.rect = plat::RectTransform::At(0.5F, 1, kAnchoCaption, 48, 0, -26);
         flecha.Get<plat::TextLabel>().color = Theme::kPrimary;
     }
+    return cabecera;
 }
 
 plat::UiNode& BuildGrid(SceneContext& ctx, plat::UiNode& panel, const Plantillas& p) {
@@ -203,6 +205,8 @@ void BuildOpciones(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& rutinas
     plat::UiNode& tiempo = Theme::MakeSlider(opciones, "Slider-Tiempo", 1, 30, true);
     tiempo.rect = plat::RectTransform::TopBand(kFila + kEtiquetaAlto, Theme::kTarget, Theme::kMargin);
 
+    repeticiones.Add<plat::Accessible>().labelledBy = {&etiquetaRepeticiones};
+    tiempo.Add<plat::Accessible>().labelledBy = {&etiquetaTiempo};
     tiempo.AddScript<SliderTiempo_UI>().tiempo = &etiquetaTiempo;
     auto& s = repeticiones.AddScript<SliderVecesRepetir_UI>();
     s.vecesRepetir = &etiquetaRepeticiones;
@@ -241,8 +245,9 @@ void BuildPanelPersonalizar(SceneContext& ctx) {
     ctx.Register("Rutinas-Personalizar", rutinas);
 
     const Plantillas plantillas = BuildPlantillas(panel, rutinas);
-    BuildCabecera(ctx, panel);
+    plat::UiNode& cabecera = BuildCabecera(ctx, panel);
     plat::UiNode& grid = BuildGrid(ctx, panel, plantillas);
+    grid.AddScript<NombresRejilla>().cabecera = &cabecera;
     BuildVista(ctx, panel, grid);
     BuildPracticarFallos(panel, grid, kPracticarArriba);
     BuildOpciones(ctx, panel, rutinas);

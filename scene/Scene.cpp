@@ -6,6 +6,7 @@
 #include "scene/MenuSuperior.h"
 #include "scene/Notas.h"
 #include "scene/Notificacion.h"
+#include "scene/PanelAjustes.h"
 #include "scene/PanelEntrenar.h"
 #include "scene/PanelEscuchar.h"
 #include "scene/PanelInicio.h"
@@ -42,6 +43,7 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildPanelTeoria(ctx);
     BuildPentagramasTeoria(ctx);
     BuildPanelProgreso(ctx);
+    BuildPanelAjustes(ctx);
     // Above the panels it leads back from.
     BuildMenuSuperior(ctx);
     BuildPanelIdiomas(ctx);

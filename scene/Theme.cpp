@@ -66,6 +66,7 @@ UiNode& Theme::MakePanel(UiNode& parent, const std::string& name) {
     UiNode& panel = parent.AddChild(name);
     panel.rect = RectTransform::Stretch();
     panel.Add<plat::Image>().color = kBackground;
+    panel.Add<plat::Accessible>().role = plat::AccessibleRole::Panel;
     return panel;
 }
 
@@ -125,6 +126,9 @@ UiNode& Theme::MakeLabel(UiNode& parent, const std::string& name, const std::str
     auto& label = node.Add<plat::TextLabel>();
     label.text = text;
     StyleLabel(label, style);
+    if (style == TextStyle::Title || style == TextStyle::Heading) {
+        node.Add<plat::Accessible>().role = plat::AccessibleRole::Heading;
+    }
     return node;
 }
 
@@ -208,7 +212,8 @@ UiNode& Theme::MakeSlider(UiNode& parent, const std::string& name, float minValu
     slider.minValue = minValue;
     slider.maxValue = maxValue;
     slider.wholeNumbers = wholeNumbers;
-    slider.trackColor = kSurfaceAlt;
+    // The track is a mark of its own: at least 3:1 against the panel, like an outline.
+    slider.trackColor = kControlLine;
     slider.fillColor = kPrimary;
     slider.handleColor = kSurface;
     slider.SetValueWithoutNotify(minValue);

@@ -9,11 +9,13 @@ run_packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libpugixml-dev libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
   libsqlite3-dev
+  libatk1.0-dev libatk-bridge2.0-dev libx11-dev
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang-tidy
   clang libclang-rt-14-dev util-linux
+  dbus at-spi2-core python3-pyatspi xvfb
 )
 
 case "${1:-test}" in

@@ -1028,6 +1028,30 @@ MESSAGES = [
         "Le ultime sei settimane, questa settimana a destra.",
     ),
     T("kConfusionVez", "time", "vez", "fois", "Mal", "vez", "volta"),
+    T("kIrAjustes", "Settings", "Ajustes", "Réglages", "Einstellungen", "Configurações", "Impostazioni"),
+    T("kTituloAjustes", "Settings", "Ajustes", "Réglages", "Einstellungen", "Configurações", "Impostazioni"),
+    T(
+        "kTamanoTexto",
+        "Text size",
+        "Tamaño del texto",
+        "Taille du texte",
+        "Textgröße",
+        "Tamanho do texto",
+        "Dimensione del testo",
+    ),
+    T(
+        "kAvisoAjustesApartado",
+        "Your settings could not be read. They were set aside and the defaults are back.",
+        "No se pudieron leer tus ajustes. Se han apartado y vuelven los de siempre.",
+        "Vos réglages n'ont pas pu être lus. Ils ont été mis de côté et les réglages par défaut sont rétablis.",
+        "Deine Einstellungen konnten nicht gelesen werden. Sie wurden beiseitegelegt, es gelten wieder die Standardwerte.",
+        "Não foi possível ler suas configurações. Elas foram guardadas à parte e as padrão voltaram.",
+        "Non è stato possibile leggere le tue impostazioni. Sono state messe da parte e tornano quelle predefinite.",
+    ),
+    T("kNombrePregunta", "Question", "Pregunta", "Question", "Frage", "Questão", "Domanda"),
+    T("kNombreBien", "right", "correcta", "juste", "richtig", "certa", "giusta"),
+    T("kNombreMal", "wrong", "incorrecta", "fausse", "falsch", "errada", "sbagliata"),
+    T("kNombrePreguntado", "asked", "se preguntó", "demandé", "gefragt war", "a pergunta era", "era richiesto"),
 ]
 
 # Each language's typography, applied as its file is written.

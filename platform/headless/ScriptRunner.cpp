@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/Accessibility.h"
+#include "platform/AccessibleTree.h"
 #include "platform/Layout.h"
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
@@ -340,6 +342,25 @@ void ScriptRunner::Step(const std::string& line) {
                  throw StepFailure(std::string("the toggle is ") + (on ? "on" : "off"));
              }
          }},
+        {"announced", 3,
+         [](ScriptRunner&, const Args& t) {
+             // Among what was read out since the last dump-a11y or expect announced.
+             const std::vector<std::string> said = Accessibility::TakeAnnouncements();
+             if (std::find(said.begin(), said.end(), t[2]) == said.end()) {
+                 std::string all;
+                 for (const std::string& s : said) {
+                     all += " \"" + s + "\"";
+                 }
+                 throw StepFailure("announced" + (all.empty() ? std::string(" nothing") : all));
+             }
+         }},
+        {"name", 4,
+         [](ScriptRunner& r, const Args& t) {
+             const std::string name = AccessibleTree::Describe(Resolve(r.app_.Root(), t[2])).name;
+             if (name != t[3]) {
+                 throw StepFailure("its accessible name is \"" + name + "\"");
+             }
+         }},
         {"color", 4,
          [](ScriptRunner& r, const Args& t) {
              // A button's normal colour, else the colour of the node's image.
@@ -391,6 +412,15 @@ void ScriptRunner::Step(const std::string& line) {
              r.services_.SaveScreenshot(t[1] + ".png");
          }},
         {"dump", 2, [](ScriptRunner& r, const Args& t) { Dump(Resolve(r.app_.Root(), t[1]), r.out_); }},
+        {"dump-a11y", 2, [](ScriptRunner& r, const Args& t) { r.DumpAccessible(t[1]); }},
+        {"press", 2,
+         [](ScriptRunner& r, const Args& t) {
+             // As a screen reader's press action: only what a tap could reach.
+             if (!AccessibleTree::Press(r.app_, Resolve(r.app_.Root(), t[1]))) {
+                 throw StepFailure(t[1] + " cannot be pressed: hidden, covered or disabled");
+             }
+             r.RunFrames(1);
+         }},
     };
 
     const Args t = Tokens(line);
@@ -419,6 +449,21 @@ void ScriptRunner::ExpectActive(const std::string& path, bool active) {
     const UiNode& node = Resolve(app_.Root(), path);
     if (node.ActiveInHierarchy() != active) {
         throw StepFailure(node.Path() + (node.ActiveInHierarchy() ? " is active" : " is inactive"));
+    }
+}
+
+void ScriptRunner::DumpAccessible(const std::string& path) {
+    UiNode& node = Resolve(app_.Root(), path);
+    app_.LayoutNow();
+    if (&node == &app_.Root()) {
+        AccessibleTree::Dump(AccessibleTree::Build(node, "cantrelo"), out_);
+    } else {
+        for (const AccessibleNode& object : AccessibleTree::Under(node)) {
+            AccessibleTree::Dump(object, out_);
+        }
+    }
+    for (const std::string& said : Accessibility::TakeAnnouncements()) {
+        out_ << "announced \"" << said << "\"\n";
     }
 }
 

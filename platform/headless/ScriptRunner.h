@@ -43,6 +43,8 @@ private:
     void Slide(const std::string& path, float value);
     UiNode& Reachable(const std::string& path);
     void ExpectActive(const std::string& path, bool active);
+    // The accessibility tree under path, then what was announced since the last one.
+    void DumpAccessible(const std::string& path);
 
     App& app_;
     HeadlessServices& services_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/TextScale.h"
 #include "platform/UiNode.h"
 
 namespace plat::sdl {
@@ -172,10 +173,17 @@ void SdlRenderer::DrawSlider(const Slider& slider, const Rect& r) {
 }
 
 void SdlRenderer::DrawText(const TextLabel& label, const PixelRect& r) {
-    const int size = std::max(1, box_.Length(label.fontSize));
     const SDL_Color color = ToSdl(label.color);
-    const TextTexture* t =
-        texts_.Get(label.text, size, label.bold, label.wrap ? std::max(1, r.w) : 0, label.hAlign, color);
+    const int wrapWidth = label.wrap ? std::max(1, r.w) : 0;
+    // Larger text where the label has room for it: from the chosen size down, in
+    // steps, to the authored one, until it fits its rect.
+    const int authored = std::max(1, box_.Length(label.fontSize));
+    int size = std::max(authored, box_.Length(label.fontSize * TextScale::Factor()));
+    const TextTexture* t = texts_.Get(label.text, size, label.bold, wrapWidth, label.hAlign, color);
+    while (t != nullptr && size > authored && (t->h > r.h || t->w > r.w)) {
+        size = std::max(authored, size * 7 / 8);
+        t = texts_.Get(label.text, size, label.bold, wrapWidth, label.hAlign, color);
+    }
     if (t == nullptr) {
         return;
     }

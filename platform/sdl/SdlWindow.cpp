@@ -144,7 +144,8 @@ public:
             // Input that could change what is due sets work, so this stays true after the wait.
             const double next = NextFrameAt(app_);
             const double until = std::min(next, settleAt_);
-            if (SDL_WaitEventTimeout(&e, SleepMs(until, AppClock::Seconds())) != 0) {
+            const int sleep = SleepMs(until, AppClock::Seconds());
+            if (SDL_WaitEventTimeout(&e, options_.pump ? std::min(sleep, WindowOptions::kPumpSleepMs) : sleep) != 0) {
                 work = Handle(e);
                 // Everything already queued goes into the same frame.
                 while (SDL_PollEvent(&e) != 0) {
@@ -153,6 +154,9 @@ public:
             }
             if (services_.QuitRequested()) {
                 break;
+            }
+            if (options_.pump) {
+                work = options_.pump() || work;
             }
             const double now = AppClock::Seconds();
             if (work || next <= now) {

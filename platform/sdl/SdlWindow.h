@@ -34,6 +34,10 @@ struct WindowOptions {
     std::uint64_t maxFrames = 0;
     // Runs once the first frame is on screen: work that must not delay it.
     std::function<void()> afterFirstFrame;
+    // Runs between frames and must not block (the accessibility bridge); true
+    // asks for a frame. While it is set the loop sleeps at most kPumpSleepMs.
+    std::function<bool()> pump;
+    static constexpr int kPumpSleepMs = 50;
 };
 
 // Opens the window and runs the app's frames in it until the app quits or the

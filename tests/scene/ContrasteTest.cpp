@@ -139,6 +139,15 @@ void RevisarLegibles(const plat::UiNode& node, const std::string& momento) {
         EXPECT_GE(ratio, Theme::kContrastGraphic) << momento << ": outline of " << node.Name() << " "
                                                   << Hex(image->outline) << " on " << Hex(detras) << " is " << ratio;
     }
+    // A slider's track and its filled part are the marks that show where it stands.
+    if (const auto* slider = node.Find<plat::Slider>()) {
+        const Color detras = Fondo(node, Theme::kBackground);
+        for (const Color& marca : {slider->trackColor, slider->fillColor}) {
+            const float ratio = Theme::Contrast(marca, detras);
+            EXPECT_GE(ratio, Theme::kContrastGraphic) << momento << ": slider mark of " << node.Name() << " "
+                                                      << Hex(marca) << " on " << Hex(detras) << " is " << ratio;
+        }
+    }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         RevisarLegibles(node.Child(i), momento);
     }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+// The student's settings, in their own file beside the training record (never in
+// it): "ajustes.ini", one `key=value` per line, `#` comments. Keys this version
+// does not know are kept and written back, so a later version's settings survive
+// a run of this one. A file that cannot be read (a line that is no key=value, a
+// value a known key does not take) is set aside as "ajustes.ini.damaged-<ticks>",
+// the defaults come back and the banner says so.
+class Ajustes {
+public:
+    static constexpr const char* kNombreFichero = "ajustes.ini";
+    // The text size in percent: one of kTamanos.
+    static constexpr const char* kClaveTamanoTexto = "text-size";
+    static constexpr int kTamanos[] = {100, 125, 150, 200};
+
+    // The values of a file's text, or why it is damaged.
+    struct Lectura {
+        std::map<std::string, std::string> valores;
+        std::optional<std::string> defecto;
+    };
+    [[nodiscard]] static Lectura Leer(const std::string& texto);
+    [[nodiscard]] static std::string Escribir(const std::map<std::string, std::string>& valores);
+
+    // Reads the file of the data directory (none: the defaults); a damaged one is set aside.
+    static void Cargar();
+    // Writes every value back whole; a failure is logged and the values stay in memory.
+    static void Guardar();
+
+    [[nodiscard]] static int TamanoTexto();
+    // Sets, applies and saves the text size; a size not offered is ignored.
+    static void CambiarTamanoTexto(int porcentaje);
+
+    static void Reset();
+
+private:
+    static std::filesystem::path Ruta();
+    static std::map<std::string, std::string>& Valores();
+};
