@@ -80,7 +80,11 @@ enum : int {
     kPracticarFallos = 169,
     kProgresoSemanasNota = 170,
     kConfusionVez = 171,
-    kCantidadTextos = 172
+    kHistorialSoloLectura = 172,       // notice: the history is read, new exams cannot be added
+    kHistorialVersionPosterior = 173,  // notice: a later version's history, read as it is
+    kHistorialFilasOmitidas = 174,     // notice: rows the app did not write were left out
+    kHistorialOcupado = 175,           // notice: another program holds the history; retried later
+    kCantidadTextos = 176
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

@@ -39,14 +39,25 @@ void PracticarFallos_UI::Start() {
 
 void PracticarFallos_UI::PracticarFallos() {
     const std::int32_t intervalos = acceso::Registro().IntervalosResultados.Count();
-    std::vector<ExamenRegistrado> examenes = RegistroHistorial::Examenes();
-    // Intervals the catalogue no longer has cannot be switched on.
-    for (ExamenRegistrado& examen : examenes) {
-        std::erase_if(examen.preguntas, [intervalos](const PreguntaRegistrada& p) {
-            return p.preguntado.indice < 0 || p.preguntado.indice >= intervalos;
-        });
-    }
-    const std::vector<std::int32_t> debiles = IntervalosDebiles(examenes, kMinimo, kMaximo);
+    // The history is read and summed on its own thread; the toggles are set here,
+    // on the frame thread, when the answer is back. The button may be gone by then.
+    std::weak_ptr<bool> vivo = vivo_.marca;
+    RegistroHistorial::Leer([this, vivo, intervalos](const std::vector<ExamenRegistrado>& leidos) {
+        if (vivo.expired()) {
+            return;
+        }
+        std::vector<ExamenRegistrado> examenes = leidos;
+        // Intervals the catalogue no longer has cannot be switched on.
+        for (ExamenRegistrado& examen : examenes) {
+            std::erase_if(examen.preguntas, [intervalos](const PreguntaRegistrada& p) {
+                return p.preguntado.indice < 0 || p.preguntado.indice >= intervalos;
+            });
+        }
+        Aplicar(IntervalosDebiles(examenes, kMinimo, kMaximo));
+    });
+}
+
+void PracticarFallos_UI::Aplicar(const std::vector<std::int32_t>& debiles) {
     if (debiles.empty()) {
         AvisoUsuario::Avisar(texto::kHistorialPocosDatos);
         return;

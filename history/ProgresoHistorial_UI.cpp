@@ -79,18 +79,39 @@ void ProgresoHistorial_UI::Update() {
     const std::uint64_t frame = plat::Time::Frame();
     const bool vueltaAMostrar = frame != frameVisto_ + 1;
     frameVisto_ = frame;
-    if (!dibujado_ || vueltaAMostrar || versionVista_ != RegistroHistorial::Version() ||
-        idiomaVisto_ != IdiomaActual() || diaVisto_ != FechaLocal::Dia(plat::Svc().LocalTimeTicks())) {
+    if (!pedido_ || vueltaAMostrar || versionVista_ != RegistroHistorial::Version()) {
+        Pedir();
+    }
+    if (buzon_->has_value()) {
+        examenes_ = std::move(**buzon_);
+        buzon_->reset();
+        esperando_ = false;
+        Dibujar();
+    } else if (!esperando_ && dibujado_ &&
+               (idiomaVisto_ != IdiomaActual() || diaVisto_ != FechaLocal::Dia(plat::Svc().LocalTimeTicks()))) {
         Dibujar();
     }
 }
 
+void ProgresoHistorial_UI::Pedir() {
+    pedido_ = true;
+    esperando_ = true;
+    versionVista_ = RegistroHistorial::Version();
+    // A new box per read: a result of an older read never lands in it.
+    buzon_ = std::make_shared<std::optional<std::vector<ExamenRegistrado>>>();
+    std::weak_ptr<std::optional<std::vector<ExamenRegistrado>>> buzon = buzon_;
+    RegistroHistorial::Leer([buzon](const std::vector<ExamenRegistrado>& examenes) {
+        if (const auto destino = buzon.lock()) {
+            *destino = examenes;
+        }
+    });
+}
+
 void ProgresoHistorial_UI::Dibujar() {
     Node().DestroyChildren();
-    const std::vector<ExamenRegistrado>& examenes = RegistroHistorial::Examenes();
+    const std::vector<ExamenRegistrado>& examenes = examenes_;
     const std::int64_t hoy = plat::Svc().LocalTimeTicks();
     dibujado_ = true;
-    versionVista_ = RegistroHistorial::Version();
     idiomaVisto_ = IdiomaActual();
     diaVisto_ = FechaLocal::Dia(hoy);
 
@@ -116,7 +137,7 @@ float ProgresoHistorial_UI::Titulo(float y, int texto) {
 
 float ProgresoHistorial_UI::Aciertos(float y, std::int64_t hoy) {
     y = Titulo(y, texto::kProgresoAciertos);
-    const std::vector<ExamenRegistrado>& examenes = RegistroHistorial::Examenes();
+    const std::vector<ExamenRegistrado>& examenes = examenes_;
     const std::vector<Acierto> series = Series(examenes, hoy);
     const plat::UiNode& etiqueta = acceso::Campo(plantillaTexto, "plantillaTexto");
     Texto(etiqueta, acceso::Herramienta().DevolverTextoI(texto::kProgresoSemanasNota), 0, y, ancho, kAltoTexto);
@@ -144,7 +165,7 @@ float ProgresoHistorial_UI::Aciertos(float y, std::int64_t hoy) {
 }
 
 float ProgresoHistorial_UI::Actividad(float y, std::int64_t hoy) {
-    const std::vector<ActividadDia> dias = ActividadPorDia(RegistroHistorial::Examenes(), hoy, kDias);
+    const std::vector<ActividadDia> dias = ActividadPorDia(examenes_, hoy, kDias);
     const plat::UiNode& etiqueta = acceso::Campo(plantillaTexto, "plantillaTexto");
     const float paso = ancho / kDias;
     // One chart per measure: the count over each bar, the day of the month under it.
@@ -178,7 +199,7 @@ float ProgresoHistorial_UI::Confusiones(float y) {
     y = Titulo(y, texto::kProgresoConfusiones);
     AAUtil& util = acceso::Herramienta();
     const plat::UiNode& etiqueta = acceso::Campo(plantillaTexto, "plantillaTexto");
-    const std::vector<Confusion> confusiones = historial::Confusiones(RegistroHistorial::Examenes(), kConfusiones);
+    const std::vector<Confusion> confusiones = historial::Confusiones(examenes_, kConfusiones);
     if (confusiones.empty()) {
         Texto(etiqueta, util.DevolverTextoI(texto::kProgresoSinConfusiones), 0, y, ancho, kAltoTexto);
         return y + kAltoTexto;

@@ -16,6 +16,7 @@ namespace {
 
 using historial_prueba::Dia;
 using historial_prueba::Examen;
+using historial_prueba::GuardarHistorial;
 
 // A directory of its own, removed afterwards.
 class HistorialExamenesTest : public ::testing::Test {
@@ -172,11 +173,73 @@ TEST_P(HistorialDanadoTest, IsSetAsideKeptWholeAndANewOneStarted) {
 INSTANTIATE_TEST_SUITE_P(Casos, HistorialDanadoTest,
                          ::testing::Values(CasoDanado{"NotADatabase", Basura}, CasoDanado{"Truncated", Truncado},
                                            CasoDanado{"AnotherProgramsTables", OtroPrograma},
-                                           CasoDanado{"NewerSchema", VersionPosterior},
                                            CasoDanado{"TableDropped", TablasQuitadas}),
                          [](const ::testing::TestParamInfo<CasoDanado>& caso) {
                              return std::string(caso.param.nombre);
                          });
+
+TEST_F(HistorialExamenesTest, ALaterVersionsHistoryIsKeptAsItIsAndOnlyRead) {
+    GuardarHistorial(Ruta(), {Examen(Dia(0), {{0, 0}, {1, 2}})});
+    VersionPosterior(Ruta());
+    const std::string antes = Leer(Ruta());
+    HistorialExamenes::Apertura apertura = HistorialExamenes::AbrirOApartar(Ruta(), 5);
+    EXPECT_FALSE(apertura.apartado.has_value());
+    EXPECT_TRUE(Apartados().empty());
+    ASSERT_NE(apertura.historial, nullptr);
+    EXPECT_EQ(apertura.historial->Acceso(), HistorialExamenes::Modo::VersionPosterior);
+    EXPECT_EQ(apertura.historial->Leer().size(), 1U);
+    try {
+        apertura.historial->Anadir(Examen(Dia(1), {{0, 0}}));
+        FAIL() << "wrote into a later version's history";
+    } catch (const ErrorHistorial& e) {
+        EXPECT_FALSE(e.Apartable());
+        EXPECT_TRUE(e.SinEscritura());
+    }
+    apertura.historial.reset();
+    EXPECT_TRUE(Leer(Ruta()) == antes) << "a later version's history was changed";
+}
+
+// Rows another program put in: each is left out and counted, every other exam read.
+struct CasoFila {
+    const char* nombre;
+    const char* sql;
+    std::size_t examenes;  // read whole out of the two good ones and the crafted
+};
+
+TEST_F(HistorialExamenesTest, RowsTheAppDidNotWriteAreLeftOutAndCounted) {
+    // Without NOT NULL, as a hand-made table could be.
+    constexpr const char* kSinRestricciones =
+        "PRAGMA legacy_alter_table = ON; ALTER TABLE pregunta RENAME TO p0; CREATE TABLE pregunta (examen, posicion, "
+        "intervalo, id_intervalo, "
+        "midi_primera, respuesta, id_respuesta); INSERT INTO pregunta SELECT * FROM p0; DROP TABLE p0;"
+        "ALTER TABLE examen RENAME TO e0; CREATE TABLE examen (id INTEGER PRIMARY KEY, fecha, duracion, nivel, "
+        "tiempo, veces_repetir); INSERT INTO examen SELECT * FROM e0; DROP TABLE e0;";
+    const CasoFila casos[] = {
+        {"question of no exam", "INSERT INTO pregunta VALUES (99, 0, 1, 'I1', 60, 1, 'I1')", 2},
+        {"question with a NULL exam", "INSERT INTO pregunta VALUES (NULL, 0, 1, 'I1', 60, 1, 'I1')", 2},
+        {"active interval of no exam", "INSERT INTO intervalo_activo VALUES (77, 0, 1, 'I1')", 2},
+        {"MIDI number of 2^40", "INSERT INTO pregunta VALUES (1, 9, 1, 'I1', 1099511627776, 1, 'I1')", 2},
+        {"text for a number", "INSERT INTO pregunta VALUES (1, 9, 'x', 'I1', 60, 1, 'I1')", 2},
+        {"level of 2^31", "INSERT INTO examen VALUES (50, 639000000000000000, 0, 2147483648, 10, 3)", 2},
+        {"date of INT64_MIN", "INSERT INTO examen VALUES (51, -9223372036854775808, 0, 3, 10, 3)", 2},
+        {"NULL level", "INSERT INTO examen VALUES (52, 639000000000000000, 0, NULL, 10, 3)", 2},
+    };
+    for (const CasoFila& c : casos) {
+        std::filesystem::remove(Ruta());
+        std::filesystem::remove(Ruta().string() + "-wal");
+        std::filesystem::remove(Ruta().string() + "-shm");
+        GuardarHistorial(Ruta(), {Examen(Dia(0), {{0, 0}, {1, 2}}), Examen(Dia(1), {{2, 2}})});
+        (void)Sql(Ruta(), kSinRestricciones);
+        (void)Sql(Ruta(), c.sql);
+        const HistorialExamenes historial(Ruta());
+        HistorialExamenes::Lectura lectura;
+        ASSERT_NO_THROW(lectura = historial.LeerTodo()) << c.nombre;
+        EXPECT_EQ(lectura.examenes.size(), c.examenes) << c.nombre;
+        EXPECT_EQ(lectura.omitidas, 1U) << c.nombre;
+        ASSERT_GE(lectura.examenes.size(), 1U) << c.nombre;
+        EXPECT_EQ(lectura.examenes[0].preguntas.size(), 2U) << c.nombre;
+    }
+}
 
 TEST_F(HistorialExamenesTest, AHealthyHistoryIsNeverSetAside) {
     { HistorialExamenes(Ruta()).Anadir(Examen(Dia(0), {{0, 0}})); }
