@@ -10,8 +10,9 @@
 
 namespace historial {
 namespace {
-// Another process (a second window) may hold the write lock for a moment.
-constexpr int kEsperaBloqueoMs = 2000;
+// Another process may hold the lock for a moment; only the history's thread waits,
+// and a write still busy after it is tried again later.
+constexpr int kEsperaBloqueoMs = 500;
 }  // namespace
 
 BaseDatos::BaseDatos(const std::filesystem::path& ruta, bool soloLectura) {

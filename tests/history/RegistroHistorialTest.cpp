@@ -1,8 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -12,6 +18,7 @@
 #include "exam/ExamenFixture.h"
 #include "history/FechaLocal.h"
 #include "history/HistorialExamenes.h"
+#include "history/PendientesHistorial.h"
 #include "history/RegistroHistorial.h"
 #include "platform/Log.h"
 #include "support/StubServices.h"
@@ -58,6 +65,15 @@ protected:
     }
     [[nodiscard]] std::filesystem::path Ruta() const { return servicios_.dataDir / RegistroHistorial::kFichero; }
     [[nodiscard]] std::vector<ExamenRegistrado> Guardados() const { return HistorialExamenes(Ruta()).Leer(); }
+    [[nodiscard]] std::vector<std::filesystem::path> Apartados() const {
+        std::vector<std::filesystem::path> apartados;
+        for (const auto& e : std::filesystem::directory_iterator(servicios_.dataDir)) {
+            if (e.path().filename().string().find(".damaged-") != std::string::npos) {
+                apartados.push_back(e.path());
+            }
+        }
+        return apartados;
+    }
 
     Servicios servicios_;
 };
@@ -142,6 +158,79 @@ TEST_F(RegistroHistorialTest, AHistoryThatCannotBeMadeNeverHoldsTheExamBack) {
     EXPECT_EQ(Guardados().size(), 1U);
     EXPECT_TRUE(AvisoUsuario::Pendientes().empty());
     servicios_.dataDir = datos;
+}
+
+TEST_F(RegistroHistorialTest, ABusyHistoryKeepsTheExamAndTakesItWhenFree) {
+    { const HistorialExamenes h(Ruta()); }
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(Ruta().c_str(), &otro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    RegistroHistorial::AlComprobarExamen();
+    EXPECT_TRUE(Avisado(texto::kHistorialOcupado));
+    EXPECT_FALSE(Avisado(texto::kHistorialSinGuardar));
+    EXPECT_TRUE(std::filesystem::exists(servicios_.dataDir / PendientesHistorial::kFichero));
+    sqlite3_exec(otro, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    // The next check takes the kept exam along.
+    RegistroHistorial::AlComprobarExamen();
+    EXPECT_EQ(Guardados().size(), 2U);
+    EXPECT_FALSE(std::filesystem::exists(servicios_.dataDir / PendientesHistorial::kFichero));
+    EXPECT_TRUE(Apartados().empty());
+}
+
+TEST_F(RegistroHistorialTest, AnExamKeptPendingByAKilledRunIsSettledAgainstTheRecord) {
+    // Noted before a record save the kill cut short (mark beyond the record), and
+    // noted before a save that went through (mark reached).
+    const std::int64_t contadas = RegistroHistorial::PreguntasDelRegistro();
+    struct Caso {
+        std::int64_t marca;
+        std::size_t enHistorial;
+    };
+    for (const Caso c : {Caso{contadas + 3, 0}, Caso{contadas, 1}}) {
+        RegistroHistorial::Reset();
+        std::filesystem::remove(Ruta());
+        PendientesHistorial::Pendiente p{RegistroHistorial::ExamenActual(kAhora, std::nullopt), c.marca, false};
+        std::ofstream(servicios_.dataDir / PendientesHistorial::kFichero) << PendientesHistorial::Texto({p});
+        RegistroHistorial::Iniciar();
+        RegistroHistorial::Terminar();
+        EXPECT_EQ(Guardados().size(), c.enHistorial) << c.marca;
+        EXPECT_FALSE(std::filesystem::exists(servicios_.dataDir / PendientesHistorial::kFichero));
+    }
+    // Written into the history just before the kill: not added twice.
+    RegistroHistorial::Reset();
+    PendientesHistorial::Pendiente p{RegistroHistorial::ExamenActual(kAhora, std::nullopt), contadas, true};
+    std::ofstream(servicios_.dataDir / PendientesHistorial::kFichero) << PendientesHistorial::Texto({p});
+    RegistroHistorial::Iniciar();
+    RegistroHistorial::Terminar();
+    EXPECT_EQ(Guardados().size(), 1U);
+}
+
+TEST_F(RegistroHistorialTest, RowsLeftOutAreToldOnceAndTheRestIsShown) {
+    RegistroHistorial::AlComprobarExamen();
+    RegistroHistorial::AlComprobarExamen();
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(Ruta().c_str(), &otro), SQLITE_OK);
+    sqlite3_exec(otro, "INSERT INTO pregunta VALUES (999, 0, 1, 'x', 60, 1, 'x')", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    EXPECT_EQ(RegistroHistorial::Examenes().size(), 2U);
+    EXPECT_TRUE(Avisado(texto::kHistorialFilasOmitidas));
+    AvisoUsuario::Reset();
+    EXPECT_EQ(RegistroHistorial::Examenes().size(), 2U);
+    EXPECT_FALSE(Avisado(texto::kHistorialFilasOmitidas));
+}
+
+TEST_F(RegistroHistorialTest, AFifoInPlaceOfTheHistoryNeverHoldsTheCheck) {
+    ASSERT_EQ(::mkfifo(Ruta().c_str(), 0600), 0);
+    auto hecho = std::async(std::launch::async, [] { RegistroHistorial::AlComprobarExamen(); });
+    if (hecho.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Unblock the open so the test can end.
+        const int fd = ::open(Ruta().c_str(), O_WRONLY | O_NONBLOCK);
+        ::close(fd);
+        FAIL() << "the check waited on a FIFO";
+    }
+    hecho.get();
+    EXPECT_EQ(Guardados().size(), 1U);
+    EXPECT_TRUE(Avisado(texto::kHistorialApartado));
 }
 
 }  // namespace
