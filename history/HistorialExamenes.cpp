@@ -47,7 +47,7 @@ PRAGMA user_version = 1;
 // answer for the right answers and the confusions (the question rows alone).
 constexpr const char* kIndices = R"sql(
 CREATE INDEX IF NOT EXISTS examen_fecha ON examen (fecha);
-CREATE INDEX IF NOT EXISTS pregunta_respuesta ON pregunta (intervalo, respuesta, id_intervalo, id_respuesta);
+CREATE INDEX IF NOT EXISTS pregunta_par ON pregunta (intervalo, respuesta);
 )sql";
 
 constexpr const char* kInsertarExamen =
@@ -64,6 +64,22 @@ constexpr const char* kLeerActivos =
 constexpr const char* kLeerPreguntas =
     "SELECT examen, intervalo, id_intervalo, midi_primera, respuesta, id_respuesta FROM pregunta "
     "ORDER BY examen, posicion";
+
+// What LeerTodo leaves out, the same tests in SQL: "IS NOT 1" also holds for NULL.
+#define CANTRELO_ENTERO(c) "(typeof(" c ") = 'integer' AND " c " BETWEEN -2147483648 AND 2147483647)"
+#define CANTRELO_EXAMEN_BUENO(e)                                                       \
+    "(typeof(" e ".fecha) = 'integer' AND " e ".fecha BETWEEN 0 AND ?1 AND typeof(" e  \
+    ".duracion) = 'integer' AND " CANTRELO_ENTERO(e ".nivel") " AND " CANTRELO_ENTERO( \
+        e ".tiempo") " AND " CANTRELO_ENTERO(e ".veces_repetir") ")"
+constexpr const char* kContarOmitidas =
+    "SELECT (SELECT count(*) FROM examen e WHERE " CANTRELO_EXAMEN_BUENO("e") " IS NOT 1) + "
+    "(SELECT count(*) FROM intervalo_activo a WHERE (" CANTRELO_ENTERO("a.intervalo") " AND EXISTS (SELECT 1 FROM "
+    "examen e WHERE e.id = a.examen AND " CANTRELO_EXAMEN_BUENO("e") ")) IS NOT 1) + "
+    "(SELECT count(*) FROM pregunta p WHERE (" CANTRELO_ENTERO("p.intervalo") " AND " CANTRELO_ENTERO(
+        "p.midi_primera") " AND " CANTRELO_ENTERO("p.respuesta") " AND EXISTS (SELECT 1 FROM examen e WHERE e.id = "
+                                                                 "p.examen AND " CANTRELO_EXAMEN_BUENO("e") ")) IS NOT 1)";
+#undef CANTRELO_EXAMEN_BUENO
+#undef CANTRELO_ENTERO
 
 constexpr const char* kBuscarExamen = "SELECT 1 FROM examen WHERE fecha = ?1 AND nivel = ?2 AND duracion = ?3 LIMIT 1";
 
@@ -244,6 +260,15 @@ bool HistorialExamenes::Contiene(const ExamenRegistrado& examen) const {
     Sentencia s = db_->Preparar(kBuscarExamen);
     s.Enlazar(1, examen.fecha).Enlazar(2, std::int64_t{examen.nivel}).Enlazar(3, examen.duracion);
     return s.Paso();
+}
+
+std::int64_t HistorialExamenes::Omitidas() const {
+    if (vacio_) {
+        return 0;
+    }
+    Sentencia s = db_->Preparar(kContarOmitidas);
+    s.Enlazar(1, FechaLocal::kTicksHasta10000 - 1);
+    return s.Paso() ? s.Entero(0) : 0;
 }
 
 HistorialExamenes::Lectura HistorialExamenes::LeerTodo() const {

@@ -56,6 +56,8 @@ public:
         std::size_t omitidas = 0;
     };
     [[nodiscard]] Lectura LeerTodo() const;
+    // The rows LeerTodo leaves out, counted in SQL without reading the exams.
+    [[nodiscard]] std::int64_t Omitidas() const;
     // Every exam that could be read, oldest first.
     [[nodiscard]] std::vector<ExamenRegistrado> Leer() const { return LeerTodo().examenes; }
 

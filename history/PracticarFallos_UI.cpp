@@ -10,6 +10,7 @@
 #include "history/RegistroHistorial.h"
 #include "platform/Layout.h"
 #include "platform/LayoutGroups.h"
+#include "platform/Services.h"
 #include "platform/UiNode.h"
 
 namespace historial {
@@ -42,18 +43,15 @@ void PracticarFallos_UI::PracticarFallos() {
     // The history is read and summed on its own thread; the toggles are set here,
     // on the frame thread, when the answer is back. The button may be gone by then.
     std::weak_ptr<bool> vivo = vivo_.marca;
-    RegistroHistorial::Leer([this, vivo, intervalos](const std::vector<ExamenRegistrado>& leidos) {
+    RegistroHistorial::Resumir(plat::Svc().LocalTimeTicks(), 0, 0, [this, vivo, intervalos](const ResumenHistorial& r) {
         if (vivo.expired()) {
             return;
         }
-        std::vector<ExamenRegistrado> examenes = leidos;
         // Intervals the catalogue no longer has cannot be switched on.
-        for (ExamenRegistrado& examen : examenes) {
-            std::erase_if(examen.preguntas, [intervalos](const PreguntaRegistrada& p) {
-                return p.preguntado.indice < 0 || p.preguntado.indice >= intervalos;
-            });
-        }
-        Aplicar(IntervalosDebiles(examenes, kMinimo, kMaximo));
+        std::vector<Acierto> aciertos = r.porIntervalo;
+        std::erase_if(aciertos,
+                      [intervalos](const Acierto& a) { return a.intervalo < 0 || a.intervalo >= intervalos; });
+        Aplicar(IntervalosDebiles(std::move(aciertos), kMinimo, kMaximo));
     });
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "history/ExamenRegistrado.h"
+#include "history/ResumenHistorial.h"
 #include "platform/ScreenScript.h"
 
 namespace plat {
@@ -40,8 +40,8 @@ public:
 
 private:
     float Titulo(float y, int texto);
-    float Aciertos(float y, std::int64_t hoy);
-    float Actividad(float y, std::int64_t hoy);
+    float Aciertos(float y);
+    float Actividad(float y);
     float Confusiones(float y);
     plat::UiNode& Texto(const plat::UiNode& plantilla, const std::string& texto, float x, float y, float w, float h);
     plat::UiNode& Caja(const plat::UiNode& plantilla, float x, float y, float w, float h);
@@ -50,9 +50,8 @@ private:
 
     // Filled on the frame thread by the read's result; shared so that a page gone
     // before it comes back is no harm.
-    std::shared_ptr<std::optional<std::vector<ExamenRegistrado>>> buzon_ =
-        std::make_shared<std::optional<std::vector<ExamenRegistrado>>>();
-    std::vector<ExamenRegistrado> examenes_;
+    std::shared_ptr<std::optional<ResumenHistorial>> buzon_ = std::make_shared<std::optional<ResumenHistorial>>();
+    ResumenHistorial resumen_;
     bool esperando_ = false;
     bool pedido_ = false;
     std::uint64_t frameVisto_ = 0;

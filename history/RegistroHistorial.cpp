@@ -10,6 +10,7 @@
 #include "core/AvisoUsuario.h"
 #include "core/Textos.h"
 #include "history/ErrorHistorial.h"
+#include "history/EstadisticasHistorial.h"
 #include "history/PendientesHistorial.h"
 #include "history/TrabajadorHistorial.h"
 #include "platform/Log.h"
@@ -26,7 +27,18 @@ struct Lado {
     std::filesystem::path ruta;
     std::unique_ptr<HistorialExamenes> historial;
     bool avisadoModo = false;  // read-only or later version, told once
+    bool omitidasContadas = false;
+    // The all-time sums of the history open, counted once and kept up to date.
+    std::optional<ResumenHistorial::Pares> pares;
 };
+
+// History's thread: the all-time sums, counted on first use.
+const ResumenHistorial::Pares& ParesDe(Lado& lado) {
+    if (!lado.pares) {
+        lado.pares = ResumenHistorial::Pares::Contar(lado.historial->Base());
+    }
+    return *lado.pares;
+}
 
 // The frame thread's side.
 struct Estado {
@@ -72,6 +84,7 @@ HistorialExamenes* Abrir(TrabajadorHistorial& t, Lado& lado, const std::filesyst
         return lado.historial.get();
     }
     lado.historial.reset();
+    lado.pares.reset();
     lado.ruta = ruta;
     try {
         HistorialExamenes::Apertura apertura = HistorialExamenes::AbrirOApartar(ruta, ticks);
@@ -122,6 +135,9 @@ void Volcar(TrabajadorHistorial& t, Lado& lado, PendientesHistorial& pendientes,
             // Already in: a run killed after writing it and before taking it out of the file.
             if (!p.recuperado || !historial->Contiene(p.examen)) {
                 historial->Anadir(p.examen);
+                if (lado.pares) {
+                    lado.pares->Sumar(p.examen);
+                }
             }
             hechos.push_back(p);
             t.Devolver([] { ++Est().version; });
@@ -151,6 +167,7 @@ void Volcar(TrabajadorHistorial& t, Lado& lado, PendientesHistorial& pendientes,
                 HistorialExamenes* nuevo = Abrir(t, lado, ruta, ticks, ocupado);
                 if (nuevo != nullptr) {
                     nuevo->Anadir(p.examen);
+                    lado.pares.reset();
                     t.Devolver([] { ++Est().version; });
                 }
             } catch (const ErrorHistorial& otro) {
@@ -226,6 +243,24 @@ void RegistroHistorial::Iniciar() {
         Log(e);  // no record to judge by: what is pending stays as it is
     }
     EncargarVolcado();
+    if (est.segundoPlano) {
+        // Opened (and checked) now, on its thread, so the first page or check finds it ready.
+        TrabajadorHistorial* t = est.trabajador.get();
+        std::shared_ptr<Lado> lado = est.lado;
+        const std::filesystem::path ruta = Ruta();
+        const std::int64_t ticks = plat::Svc().LocalTimeTicks();
+        t->Encargar([t, lado, ruta, ticks] {
+            bool ocupado = false;
+            if (Abrir(*t, *lado, ruta, ticks, ocupado) != nullptr &&
+                lado->historial->Acceso() != HistorialExamenes::Modo::VersionPosterior) {
+                try {
+                    (void)ParesDe(*lado);
+                } catch (const ErrorHistorial& e) {
+                    Log(e);
+                }
+            }
+        });
+    }
 }
 
 void RegistroHistorial::Terminar() {
@@ -336,6 +371,61 @@ void RegistroHistorial::Leer(Listo listo) {
             }
             listo(lectura->examenes);
         });
+    });
+}
+
+void RegistroHistorial::Resumir(std::int64_t hoy, int semanas, int dias, ResumenListo listo) {
+    Asegurar();
+    Estado& est = Est();
+    TrabajadorHistorial* t = est.trabajador.get();
+    std::shared_ptr<Lado> lado = est.lado;
+    const std::filesystem::path ruta = Ruta();
+    const std::int64_t ticks = plat::Svc().LocalTimeTicks();
+    t->Encargar([t, lado, ruta, ticks, hoy, semanas, dias, listo = std::move(listo)] {
+        bool ocupado = false;
+        HistorialExamenes* historial = Abrir(*t, *lado, ruta, ticks, ocupado);
+        auto resumen = std::make_shared<ResumenHistorial>();
+        if (historial != nullptr && historial->Acceso() != HistorialExamenes::Modo::VersionPosterior) {
+            try {
+                *resumen = ResumenHistorial::Calcular(historial->Base(), hoy, semanas, dias, ParesDe(*lado));
+            } catch (const ErrorHistorial& e) {
+                Log(e);  // shown as empty; summed again only when asked again
+            }
+        } else if (historial != nullptr) {
+            // A later version's tables may differ: summed from what reads whole.
+            try {
+                const std::vector<ExamenRegistrado> examenes = historial->Leer();
+                resumen->vacio = examenes.empty();
+                resumen->porIntervalo = AciertosPorIntervalo(examenes);
+                resumen->confusiones = Confusiones(examenes, static_cast<std::size_t>(-1));
+                for (const Acierto& a : resumen->porIntervalo) {
+                    resumen->series[a.intervalo] = {a.id, AciertoPorSemana(examenes, a.intervalo, hoy, semanas)};
+                }
+                resumen->dias = ActividadPorDia(examenes, hoy, dias);
+            } catch (const ErrorHistorial& e) {
+                Log(e);
+            }
+        }
+        t->Devolver([resumen, listo] { listo(*resumen); });
+        if (historial != nullptr && !lado->omitidasContadas) {
+            lado->omitidasContadas = true;
+            try {
+                const std::int64_t omitidas = historial->Omitidas();
+                if (omitidas > 0) {
+                    plat::Log::Error("exam history: " + std::to_string(omitidas) +
+                                     " rows this app did not write are left out");
+                    t->Devolver([] {
+                        Estado& ahora = Est();
+                        if (!ahora.avisadoOmitidas) {
+                            ahora.avisadoOmitidas = true;
+                            AvisoUsuario::Avisar(texto::kHistorialFilasOmitidas);
+                        }
+                    });
+                }
+            } catch (const ErrorHistorial& e) {
+                Log(e);
+            }
+        }
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include "history/ExamenRegistrado.h"
 #include "history/HistorialExamenes.h"
+#include "history/ResumenHistorial.h"
 
 namespace historial {
 
@@ -49,6 +50,11 @@ public:
     // thread (in this call without a thread).
     using Listo = std::function<void(const std::vector<ExamenRegistrado>&)>;
     static void Leer(Listo listo);
+    // Sums the history for the weeks and days up to `hoy` on the history's thread
+    // (ResumenHistorial) and hands them to `listo` on the frame thread. The first
+    // time in a run, rows left out are counted too, and the user told once.
+    using ResumenListo = std::function<void(const ResumenHistorial&)>;
+    static void Resumir(std::int64_t hoy, int semanas, int dias, ResumenListo listo);
     // Every exam, waiting for the history's thread (tests and tools; never a frame).
     static std::vector<ExamenRegistrado> Examenes();
     // Grows with every exam appended or history opened, so views know when to redraw.

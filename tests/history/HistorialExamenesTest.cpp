@@ -8,7 +8,9 @@
 
 #include "HistorialFixture.h"
 #include "history/ErrorHistorial.h"
+#include "history/EstadisticasHistorial.h"
 #include "history/HistorialExamenes.h"
+#include "history/ResumenHistorial.h"
 #include "support/TestApp.h"
 
 namespace historial {
@@ -236,8 +238,73 @@ TEST_F(HistorialExamenesTest, RowsTheAppDidNotWriteAreLeftOutAndCounted) {
         ASSERT_NO_THROW(lectura = historial.LeerTodo()) << c.nombre;
         EXPECT_EQ(lectura.examenes.size(), c.examenes) << c.nombre;
         EXPECT_EQ(lectura.omitidas, 1U) << c.nombre;
+        EXPECT_EQ(historial.Omitidas(), 1) << c.nombre;
+        // The sums leave the same out: they add up to what the read gives.
+        const ResumenHistorial r = ResumenHistorial::Calcular(historial.Base(), Dia(1), 2, 3);
+        EXPECT_EQ(r.dias.back().examenes + r.dias[r.dias.size() - 2].examenes, 2) << c.nombre;
         ASSERT_GE(lectura.examenes.size(), 1U) << c.nombre;
         EXPECT_EQ(lectura.examenes[0].preguntas.size(), 2U) << c.nombre;
+    }
+}
+
+// The sums in SQL give what the sums over every exam read give, on a history of
+// many days, labels, unanswered questions and long exams.
+TEST_F(HistorialExamenesTest, TheSumsInSqlAreTheSumsOfTheExamsRead) {
+    std::vector<ExamenRegistrado> examenes;
+    std::uint32_t azar = 12345;
+    auto siguiente = [&azar](std::uint32_t n) {
+        azar = azar * 1103515245U + 12345U;
+        return static_cast<std::int32_t>((azar >> 16) % n);
+    };
+    for (int d = 0; d < 80; ++d) {
+        for (int k = siguiente(3); k > 0; --k) {
+            std::vector<std::pair<std::int32_t, std::int32_t>> preguntas;
+            for (int q = 1 + siguiente(6); q > 0; --q) {
+                const std::int32_t preguntado = siguiente(7);
+                const std::int32_t r = siguiente(4);
+                preguntas.emplace_back(preguntado, r == 0 ? -1 : (r == 1 ? siguiente(7) : preguntado));
+            }
+            examenes.push_back(Examen(Dia(d, 8 + k), preguntas, historial_prueba::Minutos(siguiente(50))));
+        }
+    }
+    GuardarHistorial(Ruta(), examenes);
+    const HistorialExamenes historial(Ruta());
+    const std::vector<ExamenRegistrado> leidos = historial.Leer();
+    for (const int hoy : {79, 60, 3}) {
+        const ResumenHistorial r = ResumenHistorial::Calcular(historial.Base(), Dia(hoy, 23), 6, 14);
+        EXPECT_FALSE(r.vacio);
+        const std::vector<Acierto> todos = AciertosPorIntervalo(leidos);
+        ASSERT_EQ(r.porIntervalo.size(), todos.size());
+        for (std::size_t i = 0; i < todos.size(); ++i) {
+            EXPECT_EQ(r.porIntervalo[i].intervalo, todos[i].intervalo);
+            EXPECT_EQ(r.porIntervalo[i].bien, todos[i].bien);
+            EXPECT_EQ(r.porIntervalo[i].total, todos[i].total);
+        }
+        const std::vector<Confusion> confusiones = Confusiones(leidos, 100);
+        ASSERT_EQ(r.confusiones.size(), confusiones.size());
+        for (std::size_t i = 0; i < confusiones.size(); ++i) {
+            EXPECT_EQ(r.confusiones[i].preguntado.indice, confusiones[i].preguntado.indice) << i;
+            EXPECT_EQ(r.confusiones[i].respondido.indice, confusiones[i].respondido.indice) << i;
+            EXPECT_EQ(r.confusiones[i].veces, confusiones[i].veces) << i;
+        }
+        for (std::int32_t intervalo = 0; intervalo < 7; ++intervalo) {
+            const std::vector<Acierto> semanas = AciertoPorSemana(leidos, intervalo, Dia(hoy, 23), 6);
+            const auto serie = r.series.find(intervalo);
+            for (std::size_t w = 0; w < semanas.size(); ++w) {
+                const int total = serie == r.series.end() ? 0 : serie->second.semanas[w].total;
+                const int bien = serie == r.series.end() ? 0 : serie->second.semanas[w].bien;
+                EXPECT_EQ(total, semanas[w].total) << hoy << " " << intervalo << " " << w;
+                EXPECT_EQ(bien, semanas[w].bien) << hoy << " " << intervalo << " " << w;
+            }
+        }
+        const std::vector<ActividadDia> dias = ActividadPorDia(leidos, Dia(hoy, 23), 14);
+        ASSERT_EQ(r.dias.size(), dias.size());
+        for (std::size_t i = 0; i < dias.size(); ++i) {
+            EXPECT_EQ(r.dias[i].dia, dias[i].dia);
+            EXPECT_EQ(r.dias[i].examenes, dias[i].examenes);
+            EXPECT_EQ(r.dias[i].duracion, dias[i].duracion);
+        }
+        EXPECT_EQ(IntervalosDebiles(r.porIntervalo, 2, 6), IntervalosDebiles(leidos, 2, 6));
     }
 }
 
