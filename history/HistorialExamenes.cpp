@@ -73,11 +73,11 @@ constexpr const char* kLeerPreguntas =
         e ".tiempo") " AND " CANTRELO_ENTERO(e ".veces_repetir") ")"
 constexpr const char* kContarOmitidas =
     "SELECT (SELECT count(*) FROM examen e WHERE " CANTRELO_EXAMEN_BUENO("e") " IS NOT 1) + "
-    "(SELECT count(*) FROM intervalo_activo a WHERE (" CANTRELO_ENTERO("a.intervalo") " AND EXISTS (SELECT 1 FROM "
+    "(SELECT count(*) FROM intervalo_activo a WHERE (" CANTRELO_ENTERO("a.intervalo") " AND typeof(a.examen) = 'integer' AND EXISTS (SELECT 1 FROM "
     "examen e WHERE e.id = a.examen AND " CANTRELO_EXAMEN_BUENO("e") ")) IS NOT 1) + "
     "(SELECT count(*) FROM pregunta p WHERE (" CANTRELO_ENTERO("p.intervalo") " AND " CANTRELO_ENTERO(
-        "p.midi_primera") " AND " CANTRELO_ENTERO("p.respuesta") " AND EXISTS (SELECT 1 FROM examen e WHERE e.id = "
-                                                                 "p.examen AND " CANTRELO_EXAMEN_BUENO("e") ")) IS NOT 1)";
+        "p.midi_primera") " AND " CANTRELO_ENTERO("p.respuesta") " AND typeof(p.examen) = 'integer' AND EXISTS (SELECT 1 FROM examen e "
+                                                                 "WHERE e.id = p.examen AND " CANTRELO_EXAMEN_BUENO("e") ")) IS NOT 1)";
 #undef CANTRELO_EXAMEN_BUENO
 #undef CANTRELO_ENTERO
 
