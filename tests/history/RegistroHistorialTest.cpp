@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -231,6 +233,53 @@ TEST_F(RegistroHistorialTest, AFifoInPlaceOfTheHistoryNeverHoldsTheCheck) {
     hecho.get();
     EXPECT_EQ(Guardados().size(), 1U);
     EXPECT_TRUE(Avisado(texto::kHistorialApartado));
+}
+
+TEST_F(RegistroHistorialTest, ALaterVersionsHistoryIsReadNeverRenamedAndTheUserTold) {
+    historial_prueba::GuardarHistorial(Ruta(), {historial_prueba::Examen(kAhora, {{0, 0}})});
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(Ruta().c_str(), &otro), SQLITE_OK);
+    sqlite3_exec(otro, "PRAGMA user_version = 7", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    RegistroHistorial::AlComprobarExamen();
+    EXPECT_TRUE(Avisado(texto::kHistorialVersionPosterior));
+    EXPECT_TRUE(Apartados().empty());
+    EXPECT_EQ(RegistroHistorial::Examenes().size(), 1U);
+}
+
+// Root writes any file: the check runs as another user, for whom the history can
+// be read but not written.
+TEST_F(RegistroHistorialTest, AHistoryThatCanBeReadButNotWrittenIsKeptReadAndTheUserTold) {
+    historial_prueba::GuardarHistorial(Ruta(), {historial_prueba::Examen(kAhora, {{0, 0}})});
+    std::filesystem::permissions(Ruta(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    std::filesystem::permissions(servicios_.dataDir, std::filesystem::perms::all);
+    const bool root = ::geteuid() == 0;
+    const pid_t hijo = root ? ::fork() : 0;
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            std::_Exit(99);
+        }
+        RegistroHistorial::Reset();
+        RegistroHistorial::AlComprobarExamen();
+        int fallos = 0;
+        fallos |= Avisado(texto::kHistorialSoloLectura) ? 0 : 1;
+        fallos |= Avisado(texto::kHistorialApartado) ? 2 : 0;
+        fallos |= RegistroHistorial::Examenes().size() == 1 ? 0 : 4;
+        fallos |= Apartados().empty() ? 0 : 8;
+        RegistroHistorial::Reset();
+        if (root) {
+            std::_Exit(fallos);
+        }
+        EXPECT_EQ(fallos, 0);
+        return;
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: not told, 2: set aside, 4: not read, 8: renamed";
+    EXPECT_EQ(Guardados().size(), 1U);
 }
 
 }  // namespace
