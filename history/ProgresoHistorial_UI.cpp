@@ -17,6 +17,9 @@
 namespace historial {
 namespace {
 
+// A busy history is asked again after about two seconds.
+constexpr std::uint64_t kFramesReintento = 120;
+
 constexpr float kAltoTitulo = 72;
 constexpr float kAltoTexto = 52;
 constexpr float kSeparacion = 36;
@@ -84,10 +87,20 @@ void ProgresoHistorial_UI::Update() {
         (dibujado_ && diaVisto_ != dia)) {
         Pedir();
     }
+    if (reintentarEn_ != 0 && frame >= reintentarEn_) {
+        reintentarEn_ = 0;
+        Pedir();
+    }
     if (buzon_->has_value()) {
+        esperando_ = false;
+        if ((*buzon_)->ocupado) {
+            // Another program holds the history: what is shown stays, asked again soon.
+            buzon_->reset();
+            reintentarEn_ = frame + kFramesReintento;
+            return;
+        }
         resumen_ = std::move(**buzon_);
         buzon_->reset();
-        esperando_ = false;
         Dibujar();
     } else if (!esperando_ && dibujado_ && idiomaVisto_ != IdiomaActual()) {
         Dibujar();

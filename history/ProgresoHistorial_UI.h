@@ -53,6 +53,7 @@ private:
     std::shared_ptr<std::optional<ResumenHistorial>> buzon_ = std::make_shared<std::optional<ResumenHistorial>>();
     ResumenHistorial resumen_;
     bool esperando_ = false;
+    std::uint64_t reintentarEn_ = 0;  // frame to ask again after a busy history, or 0
     bool pedido_ = false;
     std::uint64_t frameVisto_ = 0;
     std::uint64_t versionVista_ = 0;

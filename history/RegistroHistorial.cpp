@@ -385,11 +385,14 @@ void RegistroHistorial::Resumir(std::int64_t hoy, int semanas, int dias, Resumen
         bool ocupado = false;
         HistorialExamenes* historial = Abrir(*t, *lado, ruta, ticks, ocupado);
         auto resumen = std::make_shared<ResumenHistorial>();
+        resumen->ocupado = ocupado;
         if (historial != nullptr && historial->Acceso() != HistorialExamenes::Modo::VersionPosterior) {
             try {
                 *resumen = ResumenHistorial::Calcular(historial->Base(), hoy, semanas, dias, ParesDe(*lado));
             } catch (const ErrorHistorial& e) {
                 Log(e);  // shown as empty; summed again only when asked again
+                *resumen = ResumenHistorial{};
+                resumen->ocupado = e.Ocupado();
             }
         } else if (historial != nullptr) {
             // A later version's tables may differ: summed from what reads whole.

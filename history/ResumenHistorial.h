@@ -16,7 +16,8 @@ class BaseDatos;
 // history's thread: only the last weeks' exams and one count per pair of intervals
 // are read, never every exam, so the time and memory stay small at any size.
 struct ResumenHistorial {
-    bool vacio = true;  // no exam that can be read
+    bool vacio = true;     // no exam that can be read
+    bool ocupado = false;  // another program held the history: nothing summed, ask again later
     // All time, in catalogue order: questions per asked interval and how many right.
     std::vector<Acierto> porIntervalo;
     // All time, the pairs most often mixed up first (ties in catalogue order).
