@@ -235,6 +235,27 @@ TEST_F(RegistroHistorialTest, AFifoInPlaceOfTheHistoryNeverHoldsTheCheck) {
     EXPECT_TRUE(Avisado(texto::kHistorialApartado));
 }
 
+// The window's way: checks and reads handed to the history's thread while frames
+// go on; the end of the run waits for every write.
+TEST_F(RegistroHistorialTest, WithItsOwnThreadEveryCheckIsWrittenByTheEnd) {
+    RegistroHistorial::EnSegundoPlano(true);
+    RegistroHistorial::Reset();
+    RegistroHistorial::Iniciar();
+    std::size_t leidas = 0;
+    for (int k = 0; k < 12; ++k) {
+        servicios_.ticks += kSegundo;
+        RegistroHistorial::AlGuardarExamen();
+        RegistroHistorial::AlComprobarExamen();
+        RegistroHistorial::Leer([&leidas](const std::vector<ExamenRegistrado>& e) { leidas = e.size(); });
+        RegistroHistorial::Aplicar();
+    }
+    RegistroHistorial::Terminar();
+    RegistroHistorial::EnSegundoPlano(false);
+    EXPECT_EQ(Guardados().size(), 12U);
+    EXPECT_LE(leidas, 12U);
+    EXPECT_FALSE(std::filesystem::exists(servicios_.dataDir / PendientesHistorial::kFichero));
+}
+
 TEST_F(RegistroHistorialTest, ALaterVersionsHistoryIsReadNeverRenamedAndTheUserTold) {
     historial_prueba::GuardarHistorial(Ruta(), {historial_prueba::Examen(kAhora, {{0, 0}})});
     sqlite3* otro = nullptr;
