@@ -37,7 +37,7 @@ private:
         std::shared_ptr<bool> marca = std::make_shared<bool>(true);
         Vida() = default;
         Vida(const Vida& /*otra*/) : marca(std::make_shared<bool>(true)) {}
-        Vida& operator=(const Vida& /*otra*/) { return *this; }
+        Vida& operator=(const Vida&) = delete;
         Vida(Vida&&) = delete;
         Vida& operator=(Vida&&) = delete;
         ~Vida() = default;
