@@ -11,6 +11,7 @@
 #include "core/ComprobacionInstalacion.h"
 #include "core/fichero/Fichero.h"
 #include "history/CsvHistorial.h"
+#include "history/RegistroHistorial.h"
 #include "platform/App.h"
 #include "platform/AudioDevice.h"
 #include "platform/Files.h"
@@ -308,6 +309,8 @@ int RunWindowed(const Options& o) {
 
     AAValores::Reset();
     plat::TextScale::SetDesktop(plat::sdl::DesktopScale::Detect());
+    // In the window the history reads and writes on a thread of its own.
+    historial::RegistroHistorial::EnSegundoPlano(true);
     plat::App app(scene::BuildScene());
     app.Load();
     plat::sdl::WindowOptions window;

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Suceso { Generado, Comprobado };
+enum class Suceso { Generado, Guardando, Comprobado };
 
 struct Suscripcion {
     std::size_t id;
@@ -49,6 +49,10 @@ std::size_t AvisosExamen::AlGenerar(Oyente oyente) {
     return Suscribir(Suceso::Generado, std::move(oyente));
 }
 
+std::size_t AvisosExamen::AlGuardar(Oyente oyente) {
+    return Suscribir(Suceso::Guardando, std::move(oyente));
+}
+
 std::size_t AvisosExamen::AlComprobar(Oyente oyente) {
     return Suscribir(Suceso::Comprobado, std::move(oyente));
 }
@@ -59,6 +63,10 @@ void AvisosExamen::Retirar(std::size_t id) {
 
 void AvisosExamen::Generado() {
     Avisar(Suceso::Generado);
+}
+
+void AvisosExamen::Guardando() {
+    Avisar(Suceso::Guardando);
 }
 
 void AvisosExamen::Comprobado() {

@@ -90,7 +90,11 @@ enum : int {
     kNombreBien = 177,
     kNombreMal = 178,
     kNombrePreguntado = 179,
-    kCantidadTextos = 180
+    kHistorialSoloLectura = 180,       // notice: the history is read, new exams cannot be added
+    kHistorialVersionPosterior = 181,  // notice: a later version's history, read as it is
+    kHistorialFilasOmitidas = 182,     // notice: rows the app did not write were left out
+    kHistorialOcupado = 183,           // notice: another program holds the history; retried later
+    kCantidadTextos = 184
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

@@ -59,6 +59,8 @@ bool AAUtilExamen::ComprobarEntrenamiento() {
         }
         AAValores::resultadoActualBIEN = n - mal;
         AAValores::resultadoActualMAL = mal;
+        // The history notes the exam first, so a kill during the save loses it from neither.
+        AvisosExamen::Guardando();
         SalvarEntrenamiento();
     } catch (...) {
         registro.NivelesResultados = nivelesAntes;

@@ -28,6 +28,11 @@ bool Ejemplos(const std::uint8_t* datos, std::size_t tamano);
 // as a language document and read again, gives the same document.
 bool Idioma(const std::uint8_t* datos, std::size_t tamano);
 
+// Rows of the exam history as another program could have written them (input: 'H',
+// then rows of typed values). Every row is read or left out and counted, never a
+// fault: the read, the count in SQL and the page's sums agree. Accepted: an exam was read.
+bool Filas(const std::uint8_t* datos, std::size_t tamano);
+
 std::span<const ObjetivoConNombre> Todos();
 
 }  // namespace fuzz

@@ -57,7 +57,8 @@ void CsvHistorial::Exportar(const std::filesystem::path& datos, const std::files
     const std::filesystem::path ruta = datos / RegistroHistorial::kFichero;
     std::vector<ExamenRegistrado> examenes;
     if (std::filesystem::exists(ruta)) {
-        examenes = HistorialExamenes(ruta).Leer();
+        // Opened for reading only: the export never changes the history.
+        examenes = HistorialExamenes(ruta, true).Leer();
     }
     std::ostringstream out;
     Escribir(examenes, out);

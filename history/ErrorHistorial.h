@@ -13,12 +13,19 @@ public:
 
     // The file is not a history we can use (not a database, damaged, or another schema).
     [[nodiscard]] bool Danado() const;
-    // An existing file that is damaged or cannot be opened for writing: set aside, a
-    // new one takes its place. A busy or locked file (another window) is never that.
+    // An existing file that is damaged or cannot be opened at all: set aside, a new
+    // one takes its place. A busy or locked file (another window), and one that can
+    // be read but not written, are never that.
     [[nodiscard]] bool Apartable() const;
+    // Another process holds the lock: the same write goes through later.
+    [[nodiscard]] bool Ocupado() const;
+    // The file can be read but not written.
+    [[nodiscard]] bool SinEscritura() const;
 
     // Result code for a file whose schema is not ours.
     static constexpr int kEsquemaAjeno = -1;
+    // Result code for a write to a history opened for reading only.
+    static constexpr int kSoloLectura = -2;
 
 private:
     int codigo_;

@@ -67,7 +67,10 @@ std::vector<Confusion> Confusiones(const std::vector<ExamenRegistrado>& examenes
 
 std::vector<std::int32_t> IntervalosDebiles(const std::vector<ExamenRegistrado>& examenes, std::size_t minimo,
                                             std::size_t maximo) {
-    std::vector<Acierto> aciertos = AciertosPorIntervalo(examenes);
+    return IntervalosDebiles(AciertosPorIntervalo(examenes), minimo, maximo);
+}
+
+std::vector<std::int32_t> IntervalosDebiles(std::vector<Acierto> aciertos, std::size_t minimo, std::size_t maximo) {
     if (aciertos.size() < minimo) {
         return {};
     }

@@ -49,6 +49,8 @@ std::vector<Confusion> Confusiones(const std::vector<ExamenRegistrado>& examenes
 // the history holds fewer than `minimo` intervals.
 std::vector<std::int32_t> IntervalosDebiles(const std::vector<ExamenRegistrado>& examenes, std::size_t minimo,
                                             std::size_t maximo);
+// The same from the sums per interval (AciertosPorIntervalo, or the history's own).
+std::vector<std::int32_t> IntervalosDebiles(std::vector<Acierto> aciertos, std::size_t minimo, std::size_t maximo);
 
 // Right answers on one interval per week, for the `semanas` weeks that end on
 // the day of `hoy`, oldest first; a week is seven days counted back from today.

@@ -18,7 +18,12 @@ std::int64_t FechaLocal::Dia(std::int64_t ticks) {
 
 FechaLocal FechaLocal::DeTicks(std::int64_t ticks) {
     const std::int64_t dia = Dia(ticks);
-    std::int64_t segundos = (ticks - dia * kTicksPorDia) / kTicksPorSegundo;
+    // The time of day from the remainder: dia * kTicksPorDia leaves the range near its ends.
+    std::int64_t resto = ticks % kTicksPorDia;
+    if (resto < 0) {
+        resto += kTicksPorDia;
+    }
+    std::int64_t segundos = resto / kTicksPorSegundo;
     // Civil date from a day count (days since 1970 shifted to an era starting in March).
     const std::int64_t z = dia - kDiasHasta1970 + 719'468;
     const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
@@ -35,6 +40,10 @@ FechaLocal FechaLocal::DeTicks(std::int64_t ticks) {
     f.minuto = static_cast<int>(segundos / 60);
     f.segundo = static_cast<int>(segundos % 60);
     return f;
+}
+
+bool FechaLocal::Valida(std::int64_t ticks) {
+    return ticks >= 0 && ticks < kTicksHasta10000;
 }
 
 std::string FechaLocal::Texto() const {

@@ -1,10 +1,14 @@
 #include "history/HistorialExamenes.h"
 
-#include <map>
+#include <sqlite3.h>
+
+#include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 
 #include "history/ErrorHistorial.h"
+#include "history/FechaLocal.h"
 
 namespace historial {
 namespace {
@@ -18,7 +22,6 @@ CREATE TABLE examen (
   tiempo INTEGER NOT NULL,
   veces_repetir INTEGER NOT NULL
 );
-CREATE INDEX examen_fecha ON examen (fecha);
 CREATE TABLE intervalo_activo (
   examen INTEGER NOT NULL REFERENCES examen (id) ON DELETE CASCADE,
   posicion INTEGER NOT NULL,
@@ -36,7 +39,15 @@ CREATE TABLE pregunta (
   id_respuesta TEXT NOT NULL,
   PRIMARY KEY (examen, posicion)
 );
+CREATE INDEX examen_fecha ON examen (fecha);
 PRAGMA user_version = 1;
+)sql";
+
+// Indices the sums need: by date for the weeks and days, by asked interval and
+// answer for the right answers and the confusions (the question rows alone).
+constexpr const char* kIndices = R"sql(
+CREATE INDEX IF NOT EXISTS examen_fecha ON examen (fecha);
+CREATE INDEX IF NOT EXISTS pregunta_par ON pregunta (intervalo, respuesta);
 )sql";
 
 constexpr const char* kInsertarExamen =
@@ -53,6 +64,24 @@ constexpr const char* kLeerActivos =
 constexpr const char* kLeerPreguntas =
     "SELECT examen, intervalo, id_intervalo, midi_primera, respuesta, id_respuesta FROM pregunta "
     "ORDER BY examen, posicion";
+
+// What LeerTodo leaves out, the same tests in SQL: "IS NOT 1" also holds for NULL.
+#define CANTRELO_ENTERO(c) "(typeof(" c ") = 'integer' AND " c " BETWEEN -2147483648 AND 2147483647)"
+#define CANTRELO_EXAMEN_BUENO(e)                                                       \
+    "(typeof(" e ".fecha) = 'integer' AND " e ".fecha BETWEEN 0 AND ?1 AND typeof(" e  \
+    ".duracion) = 'integer' AND " CANTRELO_ENTERO(e ".nivel") " AND " CANTRELO_ENTERO( \
+        e ".tiempo") " AND " CANTRELO_ENTERO(e ".veces_repetir") ")"
+constexpr const char* kContarOmitidas =
+    "SELECT (SELECT count(*) FROM examen e WHERE " CANTRELO_EXAMEN_BUENO("e") " IS NOT 1) + "
+    "(SELECT count(*) FROM intervalo_activo a WHERE (" CANTRELO_ENTERO("a.intervalo") " AND typeof(a.examen) = 'integer' AND EXISTS (SELECT 1 FROM "
+    "examen e WHERE e.id = a.examen AND " CANTRELO_EXAMEN_BUENO("e") ")) IS NOT 1) + "
+    "(SELECT count(*) FROM pregunta p WHERE (" CANTRELO_ENTERO("p.intervalo") " AND " CANTRELO_ENTERO(
+        "p.midi_primera") " AND " CANTRELO_ENTERO("p.respuesta") " AND typeof(p.examen) = 'integer' AND EXISTS (SELECT 1 FROM examen e "
+                                                                 "WHERE e.id = p.examen AND " CANTRELO_EXAMEN_BUENO("e") ")) IS NOT 1)";
+#undef CANTRELO_EXAMEN_BUENO
+#undef CANTRELO_ENTERO
+
+constexpr const char* kBuscarExamen = "SELECT 1 FROM examen WHERE fecha = ?1 AND nivel = ?2 AND duracion = ?3 LIMIT 1";
 
 // Ends an open transaction with a rollback unless it was committed.
 class Transaccion {
@@ -92,13 +121,18 @@ void Renombrar(const std::filesystem::path& de, const std::filesystem::path& a) 
 
 }  // namespace
 
-HistorialExamenes::HistorialExamenes(const std::filesystem::path& ruta) : db_(std::make_unique<BaseDatos>(ruta)) {
-    Preparar();
+HistorialExamenes::HistorialExamenes(const std::filesystem::path& ruta, bool soloLectura)
+    : db_(std::make_unique<BaseDatos>(ruta, soloLectura)) {
+    if (db_->SoloLectura()) {
+        modo_ = Modo::SoloLectura;
+    }
+    Preparar(ruta);
 }
 
-void HistorialExamenes::Preparar() {
+void HistorialExamenes::Preparar(const std::filesystem::path& ruta) {
     db_->Ejecutar("PRAGMA foreign_keys = ON");
     // Not a database, or damaged: the first statement that reads the file fails here.
+    // Opening runs on the history's own thread, never on the frame's.
     const std::string chequeo = db_->ConsultarTexto("PRAGMA quick_check");
     if (chequeo != "ok") {
         throw ErrorHistorial("the history is damaged: " + chequeo, ErrorHistorial::kEsquemaAjeno);
@@ -109,9 +143,20 @@ void HistorialExamenes::Preparar() {
     if (version == 0 && !vacio) {
         throw ErrorHistorial("the history holds tables of another program", ErrorHistorial::kEsquemaAjeno);
     }
-    if (version != 0 && version != kVersionEsquema) {
+    if (version < 0) {
         throw ErrorHistorial("the history has schema version " + std::to_string(version),
                              ErrorHistorial::kEsquemaAjeno);
+    }
+    if (version > kVersionEsquema) {
+        // A later version's history: kept as it is, read as far as its tables allow.
+        db_ = std::make_unique<BaseDatos>(ruta, true);
+        db_->Ejecutar("PRAGMA foreign_keys = ON");
+        modo_ = Modo::VersionPosterior;
+        return;
+    }
+    if (modo_ == Modo::SoloLectura) {
+        vacio_ = vacio;
+        return;
     }
     db_->Ejecutar("PRAGMA journal_mode = WAL");
     // With the log, a commit survives the app ending at any point; only a power cut
@@ -129,6 +174,8 @@ void HistorialExamenes::Preparar() {
         throw ErrorHistorial(std::string("the history's tables are not ours: ") + e.what(),
                              ErrorHistorial::kEsquemaAjeno);
     }
+    // For the sums of the progress page (older histories get it here).
+    db_->Ejecutar(kIndices);
 }
 
 void HistorialExamenes::CrearEsquema() {
@@ -166,6 +213,9 @@ HistorialExamenes::Apertura HistorialExamenes::AbrirOApartar(const std::filesyst
 }
 
 void HistorialExamenes::Anadir(const ExamenRegistrado& examen) {
+    if (modo_ != Modo::Escritura) {
+        throw ErrorHistorial("the history is open for reading only", ErrorHistorial::kSoloLectura);
+    }
     Transaccion t(*db_);
     Sentencia insertar = db_->Preparar(kInsertarExamen);
     insertar.Enlazar(1, examen.fecha)
@@ -203,35 +253,89 @@ void HistorialExamenes::Anadir(const ExamenRegistrado& examen) {
     t.Confirmar();
 }
 
-std::vector<ExamenRegistrado> HistorialExamenes::Leer() const {
-    std::vector<ExamenRegistrado> examenes;
-    std::map<std::int64_t, std::size_t> porId;
+bool HistorialExamenes::Contiene(const ExamenRegistrado& examen) const {
+    if (vacio_) {
+        return false;
+    }
+    Sentencia s = db_->Preparar(kBuscarExamen);
+    s.Enlazar(1, examen.fecha).Enlazar(2, std::int64_t{examen.nivel}).Enlazar(3, examen.duracion);
+    return s.Paso();
+}
+
+std::int64_t HistorialExamenes::Omitidas() const {
+    if (vacio_) {
+        return 0;
+    }
+    Sentencia s = db_->Preparar(kContarOmitidas);
+    s.Enlazar(1, FechaLocal::kTicksHasta10000 - 1);
+    return s.Paso() ? s.Entero(0) : 0;
+}
+
+HistorialExamenes::Lectura HistorialExamenes::LeerTodo() const {
+    Lectura lectura;
+    if (vacio_) {
+        return lectura;
+    }
+    std::vector<ExamenRegistrado>& examenes = lectura.examenes;
+    // Rows are read one by one as they come: a row no exam of ours could have
+    // written is counted and left out, and every other one is kept.
+    std::unordered_map<std::int64_t, std::size_t> porId;
     Sentencia leer = db_->Preparar(kLeerExamenes);
     while (leer.Paso()) {
+        const std::optional<std::int64_t> id = leer.EnteroSi(0);
+        const std::optional<std::int64_t> fecha = leer.EnteroSi(1);
+        const std::optional<std::int64_t> duracion = leer.EnteroSi(2);
+        const std::optional<std::int32_t> nivel = leer.Entero32Si(3);
+        const std::optional<std::int32_t> tiempo = leer.Entero32Si(4);
+        const std::optional<std::int32_t> veces = leer.Entero32Si(5);
+        if (!id || !fecha || !FechaLocal::Valida(*fecha) || !duracion || !nivel || !tiempo || !veces) {
+            ++lectura.omitidas;
+            continue;
+        }
         ExamenRegistrado e;
-        e.fecha = leer.Entero(1);
-        e.duracion = leer.Entero(2);
-        e.nivel = leer.Entero32(3);
-        e.tiempo = leer.Entero32(4);
-        e.vecesRepetir = leer.Entero32(5);
-        porId[leer.Entero(0)] = examenes.size();
+        e.fecha = *fecha;
+        e.duracion = *duracion;
+        e.nivel = *nivel;
+        e.tiempo = *tiempo;
+        e.vecesRepetir = *veces;
+        porId[*id] = examenes.size();
         examenes.push_back(std::move(e));
     }
-    auto examenDe = [&](std::int64_t id) -> ExamenRegistrado& { return examenes.at(porId.at(id)); };
+    auto examenDe = [&](const std::optional<std::int64_t>& id) -> ExamenRegistrado* {
+        if (!id) {
+            return nullptr;
+        }
+        const auto it = porId.find(*id);
+        return it == porId.end() ? nullptr : &examenes[it->second];
+    };
 
     Sentencia activos = db_->Preparar(kLeerActivos);
     while (activos.Paso()) {
-        examenDe(activos.Entero(0)).intervalosActivos.push_back({activos.Entero32(1), activos.Texto(2)});
+        ExamenRegistrado* examen = examenDe(activos.EnteroSi(0));
+        const std::optional<std::int32_t> intervalo = activos.Entero32Si(1);
+        if (examen == nullptr || !intervalo) {
+            ++lectura.omitidas;
+            continue;
+        }
+        examen->intervalosActivos.push_back({*intervalo, activos.Texto(2)});
     }
     Sentencia preguntas = db_->Preparar(kLeerPreguntas);
     while (preguntas.Paso()) {
+        ExamenRegistrado* examen = examenDe(preguntas.EnteroSi(0));
+        const std::optional<std::int32_t> preguntado = preguntas.Entero32Si(1);
+        const std::optional<std::int32_t> midi = preguntas.Entero32Si(3);
+        const std::optional<std::int32_t> respondido = preguntas.Entero32Si(4);
+        if (examen == nullptr || !preguntado || !midi || !respondido) {
+            ++lectura.omitidas;
+            continue;
+        }
         PreguntaRegistrada p;
-        p.preguntado = {preguntas.Entero32(1), preguntas.Texto(2)};
-        p.midiPrimerNota = preguntas.Entero32(3);
-        p.respondido = {preguntas.Entero32(4), preguntas.Texto(5)};
-        examenDe(preguntas.Entero(0)).preguntas.push_back(std::move(p));
+        p.preguntado = {*preguntado, preguntas.Texto(2)};
+        p.midiPrimerNota = *midi;
+        p.respondido = {*respondido, preguntas.Texto(5)};
+        examen->preguntas.push_back(std::move(p));
     }
-    return examenes;
+    return lectura;
 }
 
 }  // namespace historial

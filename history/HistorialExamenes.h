@@ -18,9 +18,14 @@ public:
     // The schema this code reads and writes (PRAGMA user_version).
     static constexpr std::int64_t kVersionEsquema = 1;
 
+    // How the history was opened. One that can be read but not written, and one
+    // written by a later version (a higher user_version), are kept as they are and
+    // only read.
+    enum class Modo { Escritura, SoloLectura, VersionPosterior };
+
     // Opens the history at ruta, making a new one when there is none. Throws
     // ErrorHistorial; Danado() says the file is not a usable history.
-    explicit HistorialExamenes(const std::filesystem::path& ruta);
+    explicit HistorialExamenes(const std::filesystem::path& ruta, bool soloLectura = false);
 
     struct Apertura {
         std::unique_ptr<HistorialExamenes> historial;
@@ -34,16 +39,35 @@ public:
     // Renames a history and its journal files aside; returns the new name.
     static std::filesystem::path Apartar(const std::filesystem::path& ruta, std::int64_t ticks);
 
-    // Appends one exam in one transaction: all of it or nothing.
+    [[nodiscard]] Modo Acceso() const { return modo_; }
+    [[nodiscard]] const BaseDatos& Base() const { return *db_; }
+
+    // Appends one exam in one transaction: all of it or nothing. Throws on a history
+    // opened only for reading.
     void Anadir(const ExamenRegistrado& examen);
-    // Every exam, oldest first.
-    [[nodiscard]] std::vector<ExamenRegistrado> Leer() const;
+    // The history already holds this exam: one of the same time, level and length.
+    [[nodiscard]] bool Contiene(const ExamenRegistrado& examen) const;
+
+    // What a read gives: the exams that could be read whole, oldest first, and how
+    // many rows were left out because no exam of this app could have written them
+    // (no such exam, a NULL or a value out of range, a date outside years 1-9999).
+    struct Lectura {
+        std::vector<ExamenRegistrado> examenes;
+        std::size_t omitidas = 0;
+    };
+    [[nodiscard]] Lectura LeerTodo() const;
+    // The rows LeerTodo leaves out, counted in SQL without reading the exams.
+    [[nodiscard]] std::int64_t Omitidas() const;
+    // Every exam that could be read, oldest first.
+    [[nodiscard]] std::vector<ExamenRegistrado> Leer() const { return LeerTodo().examenes; }
 
 private:
-    void Preparar();
+    void Preparar(const std::filesystem::path& ruta);
     void CrearEsquema();
 
     std::unique_ptr<BaseDatos> db_;
+    Modo modo_ = Modo::Escritura;
+    bool vacio_ = false;  // read-only and without our tables: reads as no exam
 };
 
 }  // namespace historial

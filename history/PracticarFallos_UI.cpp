@@ -10,6 +10,7 @@
 #include "history/RegistroHistorial.h"
 #include "platform/Layout.h"
 #include "platform/LayoutGroups.h"
+#include "platform/Services.h"
 #include "platform/UiNode.h"
 
 namespace historial {
@@ -39,14 +40,22 @@ void PracticarFallos_UI::Start() {
 
 void PracticarFallos_UI::PracticarFallos() {
     const std::int32_t intervalos = acceso::Registro().IntervalosResultados.Count();
-    std::vector<ExamenRegistrado> examenes = RegistroHistorial::Examenes();
-    // Intervals the catalogue no longer has cannot be switched on.
-    for (ExamenRegistrado& examen : examenes) {
-        std::erase_if(examen.preguntas, [intervalos](const PreguntaRegistrada& p) {
-            return p.preguntado.indice < 0 || p.preguntado.indice >= intervalos;
-        });
-    }
-    const std::vector<std::int32_t> debiles = IntervalosDebiles(examenes, kMinimo, kMaximo);
+    // The history is read and summed on its own thread; the toggles are set here,
+    // on the frame thread, when the answer is back. The button may be gone by then.
+    std::weak_ptr<bool> vivo = vivo_.marca;
+    RegistroHistorial::Resumir(plat::Svc().LocalTimeTicks(), 0, 0, [this, vivo, intervalos](const ResumenHistorial& r) {
+        if (vivo.expired()) {
+            return;
+        }
+        // Intervals the catalogue no longer has cannot be switched on.
+        std::vector<Acierto> aciertos = r.porIntervalo;
+        std::erase_if(aciertos,
+                      [intervalos](const Acierto& a) { return a.intervalo < 0 || a.intervalo >= intervalos; });
+        Aplicar(IntervalosDebiles(std::move(aciertos), kMinimo, kMaximo));
+    });
+}
+
+void PracticarFallos_UI::Aplicar(const std::vector<std::int32_t>& debiles) {
     if (debiles.empty()) {
         AvisoUsuario::Avisar(texto::kHistorialPocosDatos);
         return;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/ScreenScript.h"
 
@@ -22,7 +25,24 @@ public:
     static constexpr std::size_t kMaximo = 6;
 
     void Start() override;
+    // Asks the history; the toggles change when its answer is back (at once without
+    // a thread of the history's own).
     void PracticarFallos();
+
+private:
+    void Aplicar(const std::vector<std::int32_t>& debiles);
+
+    // Expires with this button, so a late answer finds it gone; a copy has its own.
+    struct Vida {
+        std::shared_ptr<bool> marca = std::make_shared<bool>(true);
+        Vida() = default;
+        Vida(const Vida& /*otra*/) : marca(std::make_shared<bool>(true)) {}
+        Vida& operator=(const Vida&) = delete;
+        Vida(Vida&&) = delete;
+        Vida& operator=(Vida&&) = delete;
+        ~Vida() = default;
+    };
+    Vida vivo_;
 };
 
 }  // namespace historial

@@ -17,6 +17,9 @@
 namespace historial {
 namespace {
 
+// A busy history is asked again after about two seconds.
+constexpr std::uint64_t kFramesReintento = 120;
+
 constexpr float kAltoTitulo = 72;
 constexpr float kAltoTexto = 52;
 constexpr float kSeparacion = 36;
@@ -42,18 +45,18 @@ std::string IdiomaActual() {
 
 // The switched-on intervals with questions in the weeks shown, the most asked first,
 // drawn in catalogue order.
-std::vector<Acierto> Series(const std::vector<ExamenRegistrado>& examenes, std::int64_t hoy) {
+std::vector<Acierto> Series(const ResumenHistorial& resumen) {
     const IntervalosEntrenamiento& registro = acceso::Registro();
     std::vector<Acierto> series;
-    for (const Acierto& a : AciertosPorIntervalo(examenes)) {
-        if (a.intervalo < 0 || a.intervalo >= registro.IntervalosResultados.Count() ||
-            !registro.IntervalosResultados[a.intervalo].Activo) {
+    for (const auto& [intervalo, serie] : resumen.series) {
+        if (intervalo < 0 || intervalo >= registro.IntervalosResultados.Count() ||
+            !registro.IntervalosResultados[intervalo].Activo) {
             continue;
         }
-        Acierto reciente = a;
-        reciente.bien = 0;
-        reciente.total = 0;
-        for (const Acierto& semana : AciertoPorSemana(examenes, a.intervalo, hoy, ProgresoHistorial_UI::kSemanas)) {
+        Acierto reciente;
+        reciente.intervalo = intervalo;
+        reciente.id = serie.id;
+        for (const Acierto& semana : serie.semanas) {
             reciente.bien += semana.bien;
             reciente.total += semana.total;
         }
@@ -79,30 +82,60 @@ void ProgresoHistorial_UI::Update() {
     const std::uint64_t frame = plat::Time::Frame();
     const bool vueltaAMostrar = frame != frameVisto_ + 1;
     frameVisto_ = frame;
-    if (!dibujado_ || vueltaAMostrar || versionVista_ != RegistroHistorial::Version() ||
-        idiomaVisto_ != IdiomaActual() || diaVisto_ != FechaLocal::Dia(plat::Svc().LocalTimeTicks())) {
+    const std::int64_t dia = FechaLocal::Dia(plat::Svc().LocalTimeTicks());
+    if (!pedido_ || vueltaAMostrar || versionVista_ != RegistroHistorial::Version() ||
+        (dibujado_ && diaVisto_ != dia)) {
+        Pedir();
+    }
+    if (reintentarEn_ != 0 && frame >= reintentarEn_) {
+        reintentarEn_ = 0;
+        Pedir();
+    }
+    if (buzon_->has_value()) {
+        esperando_ = false;
+        if ((*buzon_)->ocupado) {
+            // Another program holds the history: what is shown stays, asked again soon.
+            buzon_->reset();
+            reintentarEn_ = frame + kFramesReintento;
+            return;
+        }
+        resumen_ = std::move(**buzon_);
+        buzon_->reset();
+        Dibujar();
+    } else if (!esperando_ && dibujado_ && idiomaVisto_ != IdiomaActual()) {
         Dibujar();
     }
 }
 
+void ProgresoHistorial_UI::Pedir() {
+    pedido_ = true;
+    esperando_ = true;
+    versionVista_ = RegistroHistorial::Version();
+    diaVisto_ = FechaLocal::Dia(plat::Svc().LocalTimeTicks());
+    // A new box per read: a result of an older read never lands in it.
+    buzon_ = std::make_shared<std::optional<ResumenHistorial>>();
+    std::weak_ptr<std::optional<ResumenHistorial>> buzon = buzon_;
+    RegistroHistorial::Resumir(plat::Svc().LocalTimeTicks(), kSemanas, kDias, [buzon](const ResumenHistorial& r) {
+        if (const auto destino = buzon.lock()) {
+            *destino = r;
+        }
+    });
+}
+
 void ProgresoHistorial_UI::Dibujar() {
     Node().DestroyChildren();
-    const std::vector<ExamenRegistrado>& examenes = RegistroHistorial::Examenes();
-    const std::int64_t hoy = plat::Svc().LocalTimeTicks();
     dibujado_ = true;
-    versionVista_ = RegistroHistorial::Version();
     idiomaVisto_ = IdiomaActual();
-    diaVisto_ = FechaLocal::Dia(hoy);
 
     AAUtil& util = acceso::Herramienta();
     float y = 0;
-    if (examenes.empty()) {
+    if (resumen_.vacio) {
         Texto(acceso::Campo(plantillaTexto, "plantillaTexto"), util.DevolverTextoI(texto::kProgresoVacio), 0, y, ancho,
               kAltoTexto * 2);
         y += kAltoTexto * 2;
     } else {
-        y = Aciertos(y, hoy);
-        y = Actividad(y + kSeparacion, hoy);
+        y = Aciertos(y);
+        y = Actividad(y + kSeparacion);
         y = Confusiones(y + kSeparacion);
     }
     Node().SetSizeWithCurrentAnchors(plat::Axis::Vertical, y);
@@ -114,10 +147,9 @@ float ProgresoHistorial_UI::Titulo(float y, int texto) {
     return y + kAltoTitulo;
 }
 
-float ProgresoHistorial_UI::Aciertos(float y, std::int64_t hoy) {
+float ProgresoHistorial_UI::Aciertos(float y) {
     y = Titulo(y, texto::kProgresoAciertos);
-    const std::vector<ExamenRegistrado>& examenes = RegistroHistorial::Examenes();
-    const std::vector<Acierto> series = Series(examenes, hoy);
+    const std::vector<Acierto> series = Series(resumen_);
     const plat::UiNode& etiqueta = acceso::Campo(plantillaTexto, "plantillaTexto");
     Texto(etiqueta, acceso::Herramienta().DevolverTextoI(texto::kProgresoSemanasNota), 0, y, ancho, kAltoTexto);
     y += kAltoTexto + 16;
@@ -128,7 +160,7 @@ float ProgresoHistorial_UI::Aciertos(float y, std::int64_t hoy) {
     const float paso = (ancho - kAnchoEtiqueta) / kSemanas;
     for (const Acierto& serie : series) {
         Texto(etiqueta, serie.id, 0, y + kAltoBarra / 2 - kAltoTexto / 2, kAnchoEtiqueta, kAltoTexto);
-        const std::vector<Acierto> semanas = AciertoPorSemana(examenes, serie.intervalo, hoy, kSemanas);
+        const std::vector<Acierto>& semanas = resumen_.series.at(serie.intervalo).semanas;
         for (std::size_t w = 0; w < semanas.size(); ++w) {
             const float x = kAnchoEtiqueta + static_cast<float>(w) * paso + (paso - kAnchoCarril) / 2;
             Caja(acceso::Campo(plantillaCarril, "plantillaCarril"), x, y, kAnchoCarril, kAltoBarra);
@@ -143,8 +175,8 @@ float ProgresoHistorial_UI::Aciertos(float y, std::int64_t hoy) {
     return y;
 }
 
-float ProgresoHistorial_UI::Actividad(float y, std::int64_t hoy) {
-    const std::vector<ActividadDia> dias = ActividadPorDia(RegistroHistorial::Examenes(), hoy, kDias);
+float ProgresoHistorial_UI::Actividad(float y) {
+    const std::vector<ActividadDia>& dias = resumen_.dias;
     const plat::UiNode& etiqueta = acceso::Campo(plantillaTexto, "plantillaTexto");
     const float paso = ancho / kDias;
     // One chart per measure: the count over each bar, the day of the month under it.
@@ -178,7 +210,10 @@ float ProgresoHistorial_UI::Confusiones(float y) {
     y = Titulo(y, texto::kProgresoConfusiones);
     AAUtil& util = acceso::Herramienta();
     const plat::UiNode& etiqueta = acceso::Campo(plantillaTexto, "plantillaTexto");
-    const std::vector<Confusion> confusiones = historial::Confusiones(RegistroHistorial::Examenes(), kConfusiones);
+    std::vector<Confusion> confusiones = resumen_.confusiones;
+    if (confusiones.size() > kConfusiones) {
+        confusiones.resize(kConfusiones);
+    }
     if (confusiones.empty()) {
         Texto(etiqueta, util.DevolverTextoI(texto::kProgresoSinConfusiones), 0, y, ancho, kAltoTexto);
         return y + kAltoTexto;

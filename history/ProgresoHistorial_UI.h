@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "history/ResumenHistorial.h"
 #include "platform/ScreenScript.h"
 
 namespace plat {
@@ -14,7 +18,8 @@ namespace historial {
 // The progress page, drawn from the history with plain nodes: right answers per
 // week for the switched-on intervals (one bar series each), exams and minutes per
 // day, and the intervals most often heard as another. Redrawn whenever the page
-// is shown again, an exam is added or the language changes.
+// is shown again, an exam is added or the language changes. The history is read
+// on its own thread: until the read is back the page shows what it showed before.
 class ProgresoHistorial_UI : public plat::Script<ProgresoHistorial_UI> {
 public:
     plat::UiNode* plantillaTitulo = nullptr;  // label template of a section heading
@@ -30,15 +35,26 @@ public:
 
     void Update() override;
     void Dibujar();
+    // The history was asked for and has not come back yet.
+    [[nodiscard]] bool Esperando() const { return esperando_; }
 
 private:
     float Titulo(float y, int texto);
-    float Aciertos(float y, std::int64_t hoy);
-    float Actividad(float y, std::int64_t hoy);
+    float Aciertos(float y);
+    float Actividad(float y);
     float Confusiones(float y);
     plat::UiNode& Texto(const plat::UiNode& plantilla, const std::string& texto, float x, float y, float w, float h);
     plat::UiNode& Caja(const plat::UiNode& plantilla, float x, float y, float w, float h);
 
+    void Pedir();
+
+    // Filled on the frame thread by the read's result; shared so that a page gone
+    // before it comes back is no harm.
+    std::shared_ptr<std::optional<ResumenHistorial>> buzon_ = std::make_shared<std::optional<ResumenHistorial>>();
+    ResumenHistorial resumen_;
+    bool esperando_ = false;
+    std::uint64_t reintentarEn_ = 0;  // frame to ask again after a busy history, or 0
+    bool pedido_ = false;
     std::uint64_t frameVisto_ = 0;
     std::uint64_t versionVista_ = 0;
     std::string idiomaVisto_;

@@ -68,6 +68,22 @@ std::int32_t Sentencia::Entero32(int columna) const {
     return static_cast<std::int32_t>(valor);
 }
 
+std::optional<std::int64_t> Sentencia::EnteroSi(int columna) const {
+    if (sqlite3_column_type(stmt_, columna) != SQLITE_INTEGER) {
+        return std::nullopt;
+    }
+    return Entero(columna);
+}
+
+std::optional<std::int32_t> Sentencia::Entero32Si(int columna) const {
+    const std::optional<std::int64_t> valor = EnteroSi(columna);
+    if (!valor || *valor < std::numeric_limits<std::int32_t>::min() ||
+        *valor > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*valor);
+}
+
 std::string Sentencia::Texto(int columna) const {
     const unsigned char* texto = sqlite3_column_text(stmt_, columna);
     if (texto == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ public:
 
     [[nodiscard]] std::int64_t Entero(int columna) const;
     [[nodiscard]] std::int32_t Entero32(int columna) const;
+    // The column's value when it is an integer (no NULL, text or real) in range.
+    [[nodiscard]] std::optional<std::int64_t> EnteroSi(int columna) const;
+    [[nodiscard]] std::optional<std::int32_t> Entero32Si(int columna) const;
     [[nodiscard]] std::string Texto(int columna) const;
 
 private:

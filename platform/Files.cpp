@@ -126,7 +126,9 @@ void Files::WriteReplacing(const std::filesystem::path& path, const std::string&
 }
 
 std::vector<std::uint8_t> Files::ReadShared(const std::filesystem::path& path) {
-    const Fd in{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking, so a FIFO or a device put in the file's place cannot hold the
+    // open; only a regular file is then read, in blocking mode again.
+    const Fd in{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (in.fd < 0) {
         Fail("cannot open", path);
     }
@@ -135,8 +137,12 @@ std::vector<std::uint8_t> Files::ReadShared(const std::filesystem::path& path) {
         Fail("cannot stat", path);
     }
     if (!S_ISREG(info.st_mode)) {
-        errno = EISDIR;
-        Fail("not a file:", path);
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        Fail("not a regular file:", path);
+    }
+    const int flags = ::fcntl(in.fd, F_GETFL);
+    if (flags < 0 || ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        Fail("cannot read", path);
     }
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[65536];

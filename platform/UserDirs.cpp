@@ -1,9 +1,12 @@
 #include "platform/UserDirs.h"
 
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <vector>
+
+#include "platform/Errors.h"
+#include "platform/Files.h"
 
 namespace plat {
 namespace {
@@ -91,13 +94,19 @@ std::optional<std::filesystem::path> UserDirs::Pictures(const Environment& env) 
     }
     const std::filesystem::path home(*env.home);
     const std::filesystem::path config = env.configHome ? std::filesystem::path(*env.configHome) : home / ".config";
-    std::ifstream in(config / "user-dirs.dirs");
-    if (in) {
-        std::stringstream text;
-        text << in.rdbuf();
-        if (auto dir = ParsePicturesDir(text.str(), home); dir && IsDirectory(*dir)) {
-            return dir;
+    // Through Files: only a regular file is read, so a FIFO there cannot hold the app.
+    std::string text;
+    try {
+        const std::filesystem::path dirs = config / "user-dirs.dirs";
+        if (Files::Exists(dirs)) {
+            const std::vector<std::uint8_t> bytes = Files::ReadShared(dirs);
+            text.assign(bytes.begin(), bytes.end());
         }
+    } catch (const FileError&) {
+        text.clear();
+    }
+    if (auto dir = ParsePicturesDir(text, home); dir && IsDirectory(*dir)) {
+        return dir;
     }
     if (IsDirectory(home / "Pictures")) {
         return home / "Pictures";

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the save-file reader, the XML readers and the language loader with clang's
-# libFuzzer, seeded from the real files. Each target runs SECONDS (default 300); the
+# Fuzzes the save-file reader, the XML readers, the language loader and the history's
+# row reader with clang's libFuzzer, seeded from the real files. Each target runs SECONDS (default 300); the
 # corpus grows in build/fuzz/corpus between runs. An input that crashes a target is
 # copied into tests/fuzz/regresiones/<target>/, which the unit tests replay.
 # Exits 77 (skipped) where clang with libFuzzer is missing.
@@ -26,11 +26,12 @@ seeds() {
     intervalos) echo assets/text/APP_Intervalos_Coleccion.xml ;;
     ejemplos) echo assets/text/APP_Intervalos_Ejemplos.xml ;;
     idioma) ls assets/text/[A-Z][A-Z].xml ;;
+    filas) ls tests/fuzz/semillas/filas/* 2> /dev/null || true ;;
   esac
 }
 
 crashes=0
-for target in entrenamiento intervalos ejemplos idioma; do
+for target in entrenamiento intervalos ejemplos idioma filas; do
   corpus=$build/corpus/$target
   artifacts=$build/artifacts/$target
   mkdir -p "$corpus" "$artifacts"

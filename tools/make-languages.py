@@ -1052,6 +1052,42 @@ MESSAGES = [
     T("kNombreBien", "right", "correcta", "juste", "richtig", "certa", "giusta"),
     T("kNombreMal", "wrong", "incorrecta", "fausse", "falsch", "errada", "sbagliata"),
     T("kNombrePreguntado", "asked", "se preguntó", "demandé", "gefragt war", "a pergunta era", "era richiesto"),
+    T(
+        "kHistorialSoloLectura",
+        "Your exam history can be read but not written: it is shown, and new exams cannot be added to it.",
+        "Tu historial de exámenes se puede leer pero no escribir: se muestra, pero no se le pueden añadir exámenes nuevos.",
+        "L'historique de vos tests peut être lu mais pas modifié : il est affiché, mais les nouveaux tests ne peuvent pas y être ajoutés.",
+        "Dein Testverlauf kann gelesen, aber nicht geschrieben werden: Er wird angezeigt, neue Tests können nicht hinzugefügt werden.",
+        "Seu histórico de testes pode ser lido, mas não gravado: ele é mostrado, mas novos testes não podem ser adicionados.",
+        "La cronologia dei tuoi test si può leggere ma non scrivere: viene mostrata, ma non si possono aggiungere nuovi test.",
+    ),
+    T(
+        "kHistorialVersionPosterior",
+        "Your exam history comes from a newer version of the app: it is shown as it is, and new exams are not added to it.",
+        "Tu historial de exámenes viene de una versión más nueva de la aplicación: se muestra tal cual y no se le añaden exámenes nuevos.",
+        "L'historique de vos tests vient d'une version plus récente de l'application : il est affiché tel quel et les nouveaux tests n'y sont pas ajoutés.",
+        "Dein Testverlauf stammt aus einer neueren Version der App: Er wird unverändert angezeigt, neue Tests werden nicht hinzugefügt.",
+        "Seu histórico de testes vem de uma versão mais nova do aplicativo: ele é mostrado como está e novos testes não são adicionados.",
+        "La cronologia dei tuoi test viene da una versione più recente dell'app: viene mostrata così com'è e i nuovi test non vengono aggiunti.",
+    ),
+    T(
+        "kHistorialFilasOmitidas",
+        "Some entries of your exam history could not be read and are left out; all the others are shown.",
+        "Algunas entradas de tu historial de exámenes no se pudieron leer y se omiten; todas las demás se muestran.",
+        "Certaines entrées de l'historique de vos tests sont illisibles et ont été écartées ; toutes les autres sont affichées.",
+        "Einige Einträge deines Testverlaufs waren unlesbar und werden ausgelassen; alle anderen werden angezeigt.",
+        "Algumas entradas do seu histórico de testes não puderam ser lidas e foram omitidas; todas as outras são mostradas.",
+        "Alcune voci della cronologia dei tuoi test non si potevano leggere e sono escluse; tutte le altre sono mostrate.",
+    ),
+    T(
+        "kHistorialOcupado",
+        "Your exam history is in use by another program. This exam is kept and will be added as soon as it is free.",
+        "Otro programa está usando tu historial de exámenes. Este examen se guarda y se añadirá en cuanto quede libre.",
+        "Un autre programme utilise l'historique de vos tests. Ce test est conservé et sera ajouté dès qu'il sera libre.",
+        "Ein anderes Programm benutzt deinen Testverlauf. Dieser Test bleibt erhalten und wird hinzugefügt, sobald er frei ist.",
+        "Outro programa está usando seu histórico de testes. Este teste fica guardado e será adicionado assim que ele estiver livre.",
+        "Un altro programma sta usando la cronologia dei tuoi test. Questo test viene conservato e sarà aggiunto appena sarà libera.",
+    ),
 ]
 
 # Each language's typography, applied as its file is written.

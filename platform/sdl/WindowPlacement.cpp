@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cstdint>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -19,7 +19,17 @@ constexpr int kAspectW = 9;
 constexpr int kAspectH = 16;
 
 bool Contains(const WindowBox& area, int x, int y) {
-    return x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+    const long long ax = area.x;
+    const long long ay = area.y;
+    return x >= ax && x < ax + area.w && y >= ay && y < ay + area.h;
+}
+
+// Far past any desktop: a saved place out there is a damaged entry, not a place.
+constexpr int kMostDistant = 1 << 20;
+
+bool Plausible(const WindowBox& b) {
+    const auto within = [](int v) { return v >= -kMostDistant && v <= kMostDistant; };
+    return within(b.x) && within(b.y) && b.w > 0 && b.h > 0 && b.w <= kMostDistant && b.h <= kMostDistant;
 }
 
 }  // namespace
@@ -41,11 +51,14 @@ WindowBox WindowPlacement::Fit(const WindowBox& usable, const WindowBorders& bor
 
 std::optional<WindowBox> WindowPlacement::Restore(const WindowBox& saved, const std::vector<WindowBox>& usable,
                                                   const WindowBorders& borders) {
+    if (!Plausible(saved)) {
+        return std::nullopt;
+    }
     const int cx = saved.x + saved.w / 2;
     const int cy = saved.y + saved.h / 2;
     const auto area =
         std::find_if(usable.begin(), usable.end(), [&](const WindowBox& a) { return Contains(a, cx, cy); });
-    if (area == usable.end() || saved.w <= 0 || saved.h <= 0) {
+    if (area == usable.end()) {
         return std::nullopt;
     }
     WindowBox box = saved;
@@ -89,13 +102,16 @@ std::string WindowPlacement::Format(const WindowBox& box) {
 }
 
 std::optional<WindowBox> WindowPlacement::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+    // Through Files: a FIFO or anything else that is not a regular file is no place.
+    try {
+        if (!Files::Exists(file)) {
+            return std::nullopt;
+        }
+        const std::vector<std::uint8_t> bytes = Files::ReadShared(file);
+        return Parse(std::string(bytes.begin(), bytes.end()));
+    } catch (const FileError&) {
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
 }
 
 bool WindowPlacement::Save(const std::filesystem::path& file, const WindowBox& box) {

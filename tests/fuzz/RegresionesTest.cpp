@@ -56,6 +56,7 @@ TEST(Fuzz, TheShippedFilesAndTheSavedRecordsAreAcceptedAsSeeds) {
         {"idioma", fuente / "assets/text/ES.xml"},
         {"entrenamiento", fuente / "tests/e2e/examen_mixto.bin"},
         {"entrenamiento", fuente / "tests/e2e/examen_comprobar.saved.bin"},
+        {"filas", fuente / "tests/fuzz/semillas/filas/dos-preguntas"},
     };
     for (const auto& [nombre, fichero] : semillas) {
         const auto bytes = Leer(fichero);

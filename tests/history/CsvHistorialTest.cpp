@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
 
 #include "HistorialFixture.h"
 #include "history/CsvHistorial.h"
+#include "history/RegistroHistorial.h"
+#include "support/TestApp.h"
 
 namespace historial {
 namespace {
@@ -39,6 +45,31 @@ TEST(CsvHistorial, FieldsWithSeparatorsAreQuoted) {
     EXPECT_EQ(CsvHistorial::Campo("a,b"), "\"a,b\"");
     EXPECT_EQ(CsvHistorial::Campo("say \"hi\""), "\"say \"\"hi\"\"\"");
     EXPECT_EQ(CsvHistorial::Campo("two\nlines"), "\"two\nlines\"");
+}
+
+// Rows another program put in never stop the export: every exam that can be read is written.
+TEST(CsvHistorial, ExportKeepsEveryExamThatCanBeRead) {
+    const auto dir = testing_support::FreshDirectory("csv-filas");
+    const auto ruta = dir / RegistroHistorial::kFichero;
+    historial_prueba::GuardarHistorial(ruta, {Examen(Dia(0), {{0, 0}, {1, 2}}), Examen(Dia(1), {{2, 2}})});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
+    for (const char* sql : {"INSERT INTO pregunta VALUES (99, 0, 1, 'I1', 60, 1, 'I1')",
+                            "INSERT INTO examen VALUES (50, -9223372036854775808, 0, 3, 10, 3)",
+                            "INSERT INTO pregunta VALUES (50, 0, 1, 'I1', 60, 1, 'I1')"}) {
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(db);
+    const auto csv = dir / "out.csv";
+    ASSERT_NO_THROW(CsvHistorial::Exportar(dir, csv));
+    std::ifstream in(csv);
+    std::string linea;
+    int filas = 0;
+    while (std::getline(in, linea)) {
+        ++filas;
+    }
+    EXPECT_EQ(filas, 1 + 3) << "the header and the three questions of the two exams";
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

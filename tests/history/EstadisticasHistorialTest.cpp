@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "HistorialFixture.h"
 #include "history/EstadisticasHistorial.h"
 
@@ -116,6 +118,22 @@ TEST(ActividadPorDia, ExamsAndCappedMinutesPerCalendarDay) {
     EXPECT_EQ(dias[2].examenes, 2);
     EXPECT_EQ(dias[2].Minutos(), 5);
     EXPECT_EQ(dias[2].dia, FechaLocal::Dia(Dia(6)));
+}
+
+TEST(FechaLocal, EveryStoredValueIsTakenApartAndOnlyYears1To9999AreValid) {
+    // The ends of the range (the sanitizer build stopped on the first before).
+    EXPECT_FALSE(FechaLocal::Valida(std::numeric_limits<std::int64_t>::min()));
+    EXPECT_FALSE(FechaLocal::Valida(std::numeric_limits<std::int64_t>::max()));
+    EXPECT_FALSE(FechaLocal::Valida(-1));
+    EXPECT_FALSE(FechaLocal::Valida(FechaLocal::kTicksHasta10000));
+    EXPECT_TRUE(FechaLocal::Valida(0));
+    EXPECT_TRUE(FechaLocal::Valida(FechaLocal::kTicksHasta10000 - 1));
+    EXPECT_EQ(FechaLocal::DeTicks(FechaLocal::kTicksHasta10000 - 1).Texto(), "9999-12-31 23:59:59");
+    const FechaLocal menor = FechaLocal::DeTicks(std::numeric_limits<std::int64_t>::min());
+    EXPECT_GE(menor.hora, 0);
+    EXPECT_LT(menor.hora, 24);
+    const FechaLocal mayor = FechaLocal::DeTicks(std::numeric_limits<std::int64_t>::max());
+    EXPECT_GE(mayor.segundo, 0);
 }
 
 TEST(FechaLocal, TakesTicksApartAsTheLocalClockMakesThem) {

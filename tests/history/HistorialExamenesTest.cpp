@@ -8,7 +8,9 @@
 
 #include "HistorialFixture.h"
 #include "history/ErrorHistorial.h"
+#include "history/EstadisticasHistorial.h"
 #include "history/HistorialExamenes.h"
+#include "history/ResumenHistorial.h"
 #include "support/TestApp.h"
 
 namespace historial {
@@ -16,6 +18,7 @@ namespace {
 
 using historial_prueba::Dia;
 using historial_prueba::Examen;
+using historial_prueba::GuardarHistorial;
 
 // A directory of its own, removed afterwards.
 class HistorialExamenesTest : public ::testing::Test {
@@ -172,11 +175,138 @@ TEST_P(HistorialDanadoTest, IsSetAsideKeptWholeAndANewOneStarted) {
 INSTANTIATE_TEST_SUITE_P(Casos, HistorialDanadoTest,
                          ::testing::Values(CasoDanado{"NotADatabase", Basura}, CasoDanado{"Truncated", Truncado},
                                            CasoDanado{"AnotherProgramsTables", OtroPrograma},
-                                           CasoDanado{"NewerSchema", VersionPosterior},
                                            CasoDanado{"TableDropped", TablasQuitadas}),
                          [](const ::testing::TestParamInfo<CasoDanado>& caso) {
                              return std::string(caso.param.nombre);
                          });
+
+TEST_F(HistorialExamenesTest, ALaterVersionsHistoryIsKeptAsItIsAndOnlyRead) {
+    GuardarHistorial(Ruta(), {Examen(Dia(0), {{0, 0}, {1, 2}})});
+    VersionPosterior(Ruta());
+    const std::string antes = Leer(Ruta());
+    HistorialExamenes::Apertura apertura = HistorialExamenes::AbrirOApartar(Ruta(), 5);
+    EXPECT_FALSE(apertura.apartado.has_value());
+    EXPECT_TRUE(Apartados().empty());
+    ASSERT_NE(apertura.historial, nullptr);
+    EXPECT_EQ(apertura.historial->Acceso(), HistorialExamenes::Modo::VersionPosterior);
+    EXPECT_EQ(apertura.historial->Leer().size(), 1U);
+    try {
+        apertura.historial->Anadir(Examen(Dia(1), {{0, 0}}));
+        FAIL() << "wrote into a later version's history";
+    } catch (const ErrorHistorial& e) {
+        EXPECT_FALSE(e.Apartable());
+        EXPECT_TRUE(e.SinEscritura());
+    }
+    apertura.historial.reset();
+    EXPECT_TRUE(Leer(Ruta()) == antes) << "a later version's history was changed";
+}
+
+// Rows another program put in: each is left out and counted, every other exam read.
+struct CasoFila {
+    const char* nombre;
+    const char* sql;
+    std::size_t examenes;  // read whole out of the two good ones and the crafted
+};
+
+TEST_F(HistorialExamenesTest, RowsTheAppDidNotWriteAreLeftOutAndCounted) {
+    // Without NOT NULL, as a hand-made table could be.
+    constexpr const char* kSinRestricciones =
+        "PRAGMA legacy_alter_table = ON; ALTER TABLE pregunta RENAME TO p0; CREATE TABLE pregunta (examen, posicion, "
+        "intervalo, id_intervalo, "
+        "midi_primera, respuesta, id_respuesta); INSERT INTO pregunta SELECT * FROM p0; DROP TABLE p0;"
+        "ALTER TABLE examen RENAME TO e0; CREATE TABLE examen (id INTEGER PRIMARY KEY, fecha, duracion, nivel, "
+        "tiempo, veces_repetir); INSERT INTO examen SELECT * FROM e0; DROP TABLE e0;";
+    const CasoFila casos[] = {
+        {"question of no exam", "INSERT INTO pregunta VALUES (99, 0, 1, 'I1', 60, 1, 'I1')", 2},
+        {"question with a NULL exam", "INSERT INTO pregunta VALUES (NULL, 0, 1, 'I1', 60, 1, 'I1')", 2},
+        {"active interval of no exam", "INSERT INTO intervalo_activo VALUES (77, 0, 1, 'I1')", 2},
+        {"MIDI number of 2^40", "INSERT INTO pregunta VALUES (1, 9, 1, 'I1', 1099511627776, 1, 'I1')", 2},
+        {"text for a number", "INSERT INTO pregunta VALUES (1, 9, 'x', 'I1', 60, 1, 'I1')", 2},
+        {"level of 2^31", "INSERT INTO examen VALUES (50, 639000000000000000, 0, 2147483648, 10, 3)", 2},
+        {"date of INT64_MIN", "INSERT INTO examen VALUES (51, -9223372036854775808, 0, 3, 10, 3)", 2},
+        {"NULL level", "INSERT INTO examen VALUES (52, 639000000000000000, 0, NULL, 10, 3)", 2},
+    };
+    for (const CasoFila& c : casos) {
+        std::filesystem::remove(Ruta());
+        std::filesystem::remove(Ruta().string() + "-wal");
+        std::filesystem::remove(Ruta().string() + "-shm");
+        GuardarHistorial(Ruta(), {Examen(Dia(0), {{0, 0}, {1, 2}}), Examen(Dia(1), {{2, 2}})});
+        (void)Sql(Ruta(), kSinRestricciones);
+        (void)Sql(Ruta(), c.sql);
+        const HistorialExamenes historial(Ruta());
+        HistorialExamenes::Lectura lectura;
+        ASSERT_NO_THROW(lectura = historial.LeerTodo()) << c.nombre;
+        EXPECT_EQ(lectura.examenes.size(), c.examenes) << c.nombre;
+        EXPECT_EQ(lectura.omitidas, 1U) << c.nombre;
+        EXPECT_EQ(historial.Omitidas(), 1) << c.nombre;
+        // The sums leave the same out: they add up to what the read gives.
+        const ResumenHistorial r = ResumenHistorial::Calcular(historial.Base(), Dia(1), 2, 3);
+        EXPECT_EQ(r.dias.back().examenes + r.dias[r.dias.size() - 2].examenes, 2) << c.nombre;
+        ASSERT_GE(lectura.examenes.size(), 1U) << c.nombre;
+        EXPECT_EQ(lectura.examenes[0].preguntas.size(), 2U) << c.nombre;
+    }
+}
+
+// The sums in SQL give what the sums over every exam read give, on a history of
+// many days, labels, unanswered questions and long exams.
+TEST_F(HistorialExamenesTest, TheSumsInSqlAreTheSumsOfTheExamsRead) {
+    std::vector<ExamenRegistrado> examenes;
+    std::uint32_t azar = 12345;
+    auto siguiente = [&azar](std::uint32_t n) {
+        azar = azar * 1103515245U + 12345U;
+        return static_cast<std::int32_t>((azar >> 16) % n);
+    };
+    for (int d = 0; d < 80; ++d) {
+        for (int k = siguiente(3); k > 0; --k) {
+            std::vector<std::pair<std::int32_t, std::int32_t>> preguntas;
+            for (int q = 1 + siguiente(6); q > 0; --q) {
+                const std::int32_t preguntado = siguiente(7);
+                const std::int32_t r = siguiente(4);
+                preguntas.emplace_back(preguntado, r == 0 ? -1 : (r == 1 ? siguiente(7) : preguntado));
+            }
+            examenes.push_back(Examen(Dia(d, 8 + k), preguntas, historial_prueba::Minutos(siguiente(50))));
+        }
+    }
+    GuardarHistorial(Ruta(), examenes);
+    const HistorialExamenes historial(Ruta());
+    const std::vector<ExamenRegistrado> leidos = historial.Leer();
+    for (const int hoy : {79, 60, 3}) {
+        const ResumenHistorial r = ResumenHistorial::Calcular(historial.Base(), Dia(hoy, 23), 6, 14);
+        EXPECT_FALSE(r.vacio);
+        const std::vector<Acierto> todos = AciertosPorIntervalo(leidos);
+        ASSERT_EQ(r.porIntervalo.size(), todos.size());
+        for (std::size_t i = 0; i < todos.size(); ++i) {
+            EXPECT_EQ(r.porIntervalo[i].intervalo, todos[i].intervalo);
+            EXPECT_EQ(r.porIntervalo[i].bien, todos[i].bien);
+            EXPECT_EQ(r.porIntervalo[i].total, todos[i].total);
+        }
+        const std::vector<Confusion> confusiones = Confusiones(leidos, 100);
+        ASSERT_EQ(r.confusiones.size(), confusiones.size());
+        for (std::size_t i = 0; i < confusiones.size(); ++i) {
+            EXPECT_EQ(r.confusiones[i].preguntado.indice, confusiones[i].preguntado.indice) << i;
+            EXPECT_EQ(r.confusiones[i].respondido.indice, confusiones[i].respondido.indice) << i;
+            EXPECT_EQ(r.confusiones[i].veces, confusiones[i].veces) << i;
+        }
+        for (std::int32_t intervalo = 0; intervalo < 7; ++intervalo) {
+            const std::vector<Acierto> semanas = AciertoPorSemana(leidos, intervalo, Dia(hoy, 23), 6);
+            const auto serie = r.series.find(intervalo);
+            for (std::size_t w = 0; w < semanas.size(); ++w) {
+                const int total = serie == r.series.end() ? 0 : serie->second.semanas[w].total;
+                const int bien = serie == r.series.end() ? 0 : serie->second.semanas[w].bien;
+                EXPECT_EQ(total, semanas[w].total) << hoy << " " << intervalo << " " << w;
+                EXPECT_EQ(bien, semanas[w].bien) << hoy << " " << intervalo << " " << w;
+            }
+        }
+        const std::vector<ActividadDia> dias = ActividadPorDia(leidos, Dia(hoy, 23), 14);
+        ASSERT_EQ(r.dias.size(), dias.size());
+        for (std::size_t i = 0; i < dias.size(); ++i) {
+            EXPECT_EQ(r.dias[i].dia, dias[i].dia);
+            EXPECT_EQ(r.dias[i].examenes, dias[i].examenes);
+            EXPECT_EQ(r.dias[i].duracion, dias[i].duracion);
+        }
+        EXPECT_EQ(IntervalosDebiles(r.porIntervalo, 2, 6), IntervalosDebiles(leidos, 2, 6));
+    }
+}
 
 TEST_F(HistorialExamenesTest, AHealthyHistoryIsNeverSetAside) {
     { HistorialExamenes(Ruta()).Anadir(Examen(Dia(0), {{0, 0}})); }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "HistorialFixture.h"
+#include "core/Textos.h"
 #include "exam/ExamenFixture.h"
 #include "history/HistorialExamenes.h"
 #include "history/ProgresoHistorial_UI.h"
@@ -115,6 +119,45 @@ TEST_F(ProgresoHistorialTest, DrawsWeeksPerSwitchedOnIntervalDaysAndConfusions) 
         EXPECT_TRUE(Muestra(T(titulo))) << titulo;
     }
     EXPECT_GT(pagina_->rect.sizeDelta.y, 1000.0F);
+}
+
+// Rollback-journal mode, where another program's write lock also keeps readers out.
+TEST_F(ProgresoHistorialTest, ABusyHistoryNeverShowsAnEmptyPageNorAnExamNotAdded) {
+    AAValores::miIntervalosEntrenamiento->IntervalosResultados[0].Activo = true;
+    GuardarHistorial(Ruta(), {Examen(Dia(20, 9), {{0, 0}})});
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(Ruta().c_str(), &otro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otro, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Mostrar();
+    EXPECT_FALSE(Muestra(T(texto::kProgresoVacio)));
+    EXPECT_FALSE(historial_prueba::Avisado(texto::kHistorialSinGuardar));
+    sqlite3_exec(otro, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    // Asked again a little later, and shown.
+    app_->Frames(130);
+    EXPECT_TRUE(Muestra("I0"));
+}
+
+// In the window the history has a thread of its own: the page asks, the frames go
+// on, and the result is drawn in the frame that gets it back.
+TEST_F(ProgresoHistorialTest, WithItsOwnThreadTheHistoryIsReadOffTheFrameAndShownWhenBack) {
+    AAValores::miIntervalosEntrenamiento->IntervalosResultados[0].Activo = true;
+    GuardarHistorial(Ruta(), {Examen(Dia(20, 9), {{0, 0}, {0, 1}})});
+    RegistroHistorial::EnSegundoPlano(true);
+    RegistroHistorial::Reset();
+    Mostrar();
+    auto& progreso = pagina_->GetScript<ProgresoHistorial_UI>();
+    for (int i = 0; i < 1000 && progreso.Esperando(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        RegistroHistorial::Aplicar();
+        app_->Frames(1);
+    }
+    EXPECT_FALSE(progreso.Esperando());
+    EXPECT_TRUE(Muestra("I0"));
+    EXPECT_EQ(Cuantas("50%"), 1);
+    RegistroHistorial::Reset();
+    RegistroHistorial::EnSegundoPlano(false);
 }
 
 TEST_F(ProgresoHistorialTest, AnEmptyHistorySaysSo) {

@@ -1,8 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -12,6 +20,7 @@
 #include "exam/ExamenFixture.h"
 #include "history/FechaLocal.h"
 #include "history/HistorialExamenes.h"
+#include "history/PendientesHistorial.h"
 #include "history/RegistroHistorial.h"
 #include "platform/Log.h"
 #include "support/StubServices.h"
@@ -50,6 +59,15 @@ protected:
         AAValores::intervalosRespuesta = {{3, true}, {4, false}, {-1, false}};
     }
     [[nodiscard]] std::vector<ExamenRegistrado> Guardados() const { return HistorialExamenes(Ruta()).Leer(); }
+    [[nodiscard]] std::vector<std::filesystem::path> Apartados() const {
+        std::vector<std::filesystem::path> apartados;
+        for (const auto& e : std::filesystem::directory_iterator(servicios_.dataDir)) {
+            if (e.path().filename().string().find(".damaged-") != std::string::npos) {
+                apartados.push_back(e.path());
+            }
+        }
+        return apartados;
+    }
 };
 
 TEST_F(RegistroHistorialTest, AppendsTheCheckedExamWithItsSettingsAndQuestions) {
@@ -132,6 +150,147 @@ TEST_F(RegistroHistorialTest, AHistoryThatCannotBeMadeNeverHoldsTheExamBack) {
     EXPECT_EQ(Guardados().size(), 1U);
     EXPECT_TRUE(AvisoUsuario::Pendientes().empty());
     servicios_.dataDir = datos;
+}
+
+TEST_F(RegistroHistorialTest, ABusyHistoryKeepsTheExamAndTakesItWhenFree) {
+    { const HistorialExamenes h(Ruta()); }
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(Ruta().c_str(), &otro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    RegistroHistorial::AlComprobarExamen();
+    EXPECT_TRUE(Avisado(texto::kHistorialOcupado));
+    EXPECT_FALSE(Avisado(texto::kHistorialSinGuardar));
+    EXPECT_TRUE(std::filesystem::exists(servicios_.dataDir / PendientesHistorial::kFichero));
+    sqlite3_exec(otro, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    // The next check takes the kept exam along.
+    RegistroHistorial::AlComprobarExamen();
+    EXPECT_EQ(Guardados().size(), 2U);
+    EXPECT_FALSE(std::filesystem::exists(servicios_.dataDir / PendientesHistorial::kFichero));
+    EXPECT_TRUE(Apartados().empty());
+}
+
+TEST_F(RegistroHistorialTest, AnExamKeptPendingByAKilledRunIsSettledAgainstTheRecord) {
+    // Noted before a record save the kill cut short (mark beyond the record), and
+    // noted before a save that went through (mark reached).
+    const std::int64_t contadas = RegistroHistorial::PreguntasDelRegistro();
+    struct Caso {
+        std::int64_t marca;
+        std::size_t enHistorial;
+    };
+    for (const Caso c : {Caso{contadas + 3, 0}, Caso{contadas, 1}}) {
+        RegistroHistorial::Reset();
+        std::filesystem::remove(Ruta());
+        PendientesHistorial::Pendiente p{RegistroHistorial::ExamenActual(kAhora, std::nullopt), c.marca, false};
+        std::ofstream(servicios_.dataDir / PendientesHistorial::kFichero) << PendientesHistorial::Texto({p});
+        RegistroHistorial::Iniciar();
+        RegistroHistorial::Terminar();
+        EXPECT_EQ(Guardados().size(), c.enHistorial) << c.marca;
+        EXPECT_FALSE(std::filesystem::exists(servicios_.dataDir / PendientesHistorial::kFichero));
+    }
+    // Written into the history just before the kill: not added twice.
+    RegistroHistorial::Reset();
+    PendientesHistorial::Pendiente p{RegistroHistorial::ExamenActual(kAhora, std::nullopt), contadas, true};
+    std::ofstream(servicios_.dataDir / PendientesHistorial::kFichero) << PendientesHistorial::Texto({p});
+    RegistroHistorial::Iniciar();
+    RegistroHistorial::Terminar();
+    EXPECT_EQ(Guardados().size(), 1U);
+}
+
+TEST_F(RegistroHistorialTest, RowsLeftOutAreToldOnceAndTheRestIsShown) {
+    RegistroHistorial::AlComprobarExamen();
+    RegistroHistorial::AlComprobarExamen();
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(Ruta().c_str(), &otro), SQLITE_OK);
+    sqlite3_exec(otro, "INSERT INTO pregunta VALUES (999, 0, 1, 'x', 60, 1, 'x')", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    EXPECT_EQ(RegistroHistorial::Examenes().size(), 2U);
+    EXPECT_TRUE(Avisado(texto::kHistorialFilasOmitidas));
+    AvisoUsuario::Reset();
+    EXPECT_EQ(RegistroHistorial::Examenes().size(), 2U);
+    EXPECT_FALSE(Avisado(texto::kHistorialFilasOmitidas));
+}
+
+TEST_F(RegistroHistorialTest, AFifoInPlaceOfTheHistoryNeverHoldsTheCheck) {
+    ASSERT_EQ(::mkfifo(Ruta().c_str(), 0600), 0);
+    auto hecho = std::async(std::launch::async, [] { RegistroHistorial::AlComprobarExamen(); });
+    if (hecho.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Unblock the open so the test can end.
+        const int fd = ::open(Ruta().c_str(), O_WRONLY | O_NONBLOCK);
+        ::close(fd);
+        FAIL() << "the check waited on a FIFO";
+    }
+    hecho.get();
+    EXPECT_EQ(Guardados().size(), 1U);
+    EXPECT_TRUE(Avisado(texto::kHistorialApartado));
+}
+
+// The window's way: checks and reads handed to the history's thread while frames
+// go on; the end of the run waits for every write.
+TEST_F(RegistroHistorialTest, WithItsOwnThreadEveryCheckIsWrittenByTheEnd) {
+    RegistroHistorial::EnSegundoPlano(true);
+    RegistroHistorial::Reset();
+    RegistroHistorial::Iniciar();
+    std::size_t leidas = 0;
+    for (int k = 0; k < 12; ++k) {
+        servicios_.ticks += kSegundo;
+        RegistroHistorial::AlGuardarExamen();
+        RegistroHistorial::AlComprobarExamen();
+        RegistroHistorial::Leer([&leidas](const std::vector<ExamenRegistrado>& e) { leidas = e.size(); });
+        RegistroHistorial::Aplicar();
+    }
+    RegistroHistorial::Terminar();
+    RegistroHistorial::EnSegundoPlano(false);
+    EXPECT_EQ(Guardados().size(), 12U);
+    EXPECT_LE(leidas, 12U);
+    EXPECT_FALSE(std::filesystem::exists(servicios_.dataDir / PendientesHistorial::kFichero));
+}
+
+TEST_F(RegistroHistorialTest, ALaterVersionsHistoryIsReadNeverRenamedAndTheUserTold) {
+    historial_prueba::GuardarHistorial(Ruta(), {historial_prueba::Examen(kAhora, {{0, 0}})});
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(Ruta().c_str(), &otro), SQLITE_OK);
+    sqlite3_exec(otro, "PRAGMA user_version = 7", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    RegistroHistorial::AlComprobarExamen();
+    EXPECT_TRUE(Avisado(texto::kHistorialVersionPosterior));
+    EXPECT_TRUE(Apartados().empty());
+    EXPECT_EQ(RegistroHistorial::Examenes().size(), 1U);
+}
+
+// Root writes any file: the check runs as another user, for whom the history can
+// be read but not written.
+TEST_F(RegistroHistorialTest, AHistoryThatCanBeReadButNotWrittenIsKeptReadAndTheUserTold) {
+    historial_prueba::GuardarHistorial(Ruta(), {historial_prueba::Examen(kAhora, {{0, 0}})});
+    std::filesystem::permissions(Ruta(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    std::filesystem::permissions(servicios_.dataDir, std::filesystem::perms::all);
+    const bool root = ::geteuid() == 0;
+    const pid_t hijo = root ? ::fork() : 0;
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            std::_Exit(99);
+        }
+        RegistroHistorial::Reset();
+        RegistroHistorial::AlComprobarExamen();
+        int fallos = 0;
+        fallos |= Avisado(texto::kHistorialSoloLectura) ? 0 : 1;
+        fallos |= Avisado(texto::kHistorialApartado) ? 2 : 0;
+        fallos |= RegistroHistorial::Examenes().size() == 1 ? 0 : 4;
+        fallos |= Apartados().empty() ? 0 : 8;
+        RegistroHistorial::Reset();
+        if (root) {
+            std::_Exit(fallos);
+        }
+        EXPECT_EQ(fallos, 0);
+        return;
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: not told, 2: set aside, 4: not read, 8: renamed";
+    EXPECT_EQ(Guardados().size(), 1U);
 }
 
 }  // namespace

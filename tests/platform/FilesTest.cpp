@@ -1,12 +1,16 @@
 // Replacing a file whole under faults: full disk, a second writer, stray temporary
 // files of a killed run, a second instance.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <set>
 
 #include "platform/Errors.h"
@@ -167,3 +171,19 @@ TEST(InstanceLockTest, ADirectoryThatCannotHoldALockFileIsNoLock) {
 }
 
 }  // namespace
+
+// A FIFO (or any other file that is not a regular one) is refused at once.
+TEST(FilesTest, ReadingAFifoFailsAtOnceInsteadOfWaiting) {
+    const auto dir = std::filesystem::temp_directory_path() / ("cantrelo-fifo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto fifo = dir / "window.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto leido = std::async(std::launch::async, [&] { return plat::Files::ReadShared(fifo); });
+    if (leido.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        ::close(fd);
+        FAIL() << "reading a FIFO waited for a writer";
+    }
+    EXPECT_THROW((void)leido.get(), plat::FileError);
+    std::filesystem::remove_all(dir);
+}

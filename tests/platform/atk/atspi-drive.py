@@ -33,7 +33,12 @@ def idle(seconds):
 def wait_for(what, find):
     end = time.time() + TIMEOUT
     while time.time() < end:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:
+            # The tree is live: an object can go while it is walked (a panel
+            # switch replaces its children). Walk again.
+            found = None
         if found:
             return found
         idle(0.2)

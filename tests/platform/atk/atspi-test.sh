@@ -12,15 +12,19 @@ command -v Xvfb >/dev/null || { echo "SKIP: no Xvfb"; exit 77; }
 work=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 
-display=:$((RANDOM % 400 + 300))
-Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number: a display chosen at
+# random may already be taken by another run on the same machine.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+display=""
+for _ in $(seq 100); do
+  display=$(head -n 1 "$work/display" 2>/dev/null)
+  [ -n "$display" ] && break
   kill -0 "$xvfb" 2>/dev/null || break
   sleep 0.1
 done
-if ! kill -0 "$xvfb" 2>/dev/null; then
+display=:$display
+if [ "$display" = ":" ] || ! kill -0 "$xvfb" 2>/dev/null; then
   echo "SKIP: Xvfb cannot run here"; cat "$work/xvfb.log"; exit 77
 fi
 

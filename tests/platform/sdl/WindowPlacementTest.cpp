@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -58,6 +59,10 @@ TEST(WindowPlacement, ASavedPlaceComesBackWhileItStillLiesOnADisplay) {
         {{100, 100, 120, 200}, WindowBox{100, 100, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight}},
         // Hanging over the right edge with its centre still on the display: pulled back.
         {{1700, 100, 400, 700}, WindowBox{1520, 100, 400, 700}},
+        // Damaged entries: their centre is past any integer, or no size.
+        {{2147483647, 10, 2, 700}, std::nullopt},
+        {{10, -2147483647 - 1, 400, -2147483647 - 1}, std::nullopt},
+        {{10, 10, 2147483647, 2147483647}, std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<WindowBox> got = WindowPlacement::Restore(c.saved, displays);
@@ -83,6 +88,10 @@ TEST(WindowPlacement, TheSettingsFileRoundTripsAndRejectsWhatIsNotAPlace) {
     ASSERT_TRUE(WindowPlacement::Save(file, box));
     EXPECT_EQ(WindowPlacement::Load(file), box);
     EXPECT_FALSE(std::filesystem::exists(dir / "window.ini.tmp"));
+    // A FIFO in its place is no place, and reading it never waits for a writer.
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_FALSE(WindowPlacement::Load(file).has_value());
     std::filesystem::remove_all(dir);
 }
 

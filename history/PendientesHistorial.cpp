@@ -1,0 +1,210 @@
+#include "history/PendientesHistorial.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace historial {
+namespace {
+
+constexpr std::string_view kCabecera = "cantrelo-pending 1";
+
+// Labels never hold a tab or a line break; one that did would break the line.
+std::string Limpio(const std::string& id) {
+    std::string limpio = id;
+    std::replace_if(
+        limpio.begin(), limpio.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return limpio;
+}
+
+std::vector<std::string_view> Campos(std::string_view linea) {
+    std::vector<std::string_view> campos;
+    std::size_t inicio = 0;
+    while (true) {
+        const std::size_t tab = linea.find('\t', inicio);
+        campos.push_back(linea.substr(inicio, tab == std::string_view::npos ? std::string_view::npos : tab - inicio));
+        if (tab == std::string_view::npos) {
+            return campos;
+        }
+        inicio = tab + 1;
+    }
+}
+
+template <typename T>
+bool Numero(std::string_view texto, T& valor) {
+    const auto [fin, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    return ec == std::errc() && fin == texto.data() + texto.size();
+}
+
+}  // namespace
+
+std::string PendientesHistorial::Texto(const std::vector<Pendiente>& pendientes) {
+    std::string texto(kCabecera);
+    texto += '\n';
+    for (const Pendiente& p : pendientes) {
+        const ExamenRegistrado& e = p.examen;
+        texto += "exam\t" + std::to_string(p.marca) + '\t' + (p.confirmado ? "1" : "0") + '\t' +
+                 std::to_string(e.fecha) + '\t' + std::to_string(e.duracion) + '\t' + std::to_string(e.nivel) + '\t' +
+                 std::to_string(e.tiempo) + '\t' + std::to_string(e.vecesRepetir) + '\n';
+        for (const IntervaloRegistrado& i : e.intervalosActivos) {
+            texto += "on\t" + std::to_string(i.indice) + '\t' + Limpio(i.id) + '\n';
+        }
+        for (const PreguntaRegistrada& q : e.preguntas) {
+            texto += "q\t" + std::to_string(q.preguntado.indice) + '\t' + Limpio(q.preguntado.id) + '\t' +
+                     std::to_string(q.midiPrimerNota) + '\t' + std::to_string(q.respondido.indice) + '\t' +
+                     Limpio(q.respondido.id) + '\n';
+        }
+    }
+    return texto;
+}
+
+std::optional<std::vector<PendientesHistorial::Pendiente>> PendientesHistorial::DeTexto(const std::string& texto) {
+    std::vector<Pendiente> pendientes;
+    std::string_view resto(texto);
+    bool cabecera = false;
+    while (!resto.empty()) {
+        const std::size_t nl = resto.find('\n');
+        if (nl == std::string_view::npos) {
+            return std::nullopt;  // cut short: every line ends with a line break
+        }
+        const std::string_view linea = resto.substr(0, nl);
+        resto.remove_prefix(nl + 1);
+        if (!cabecera) {
+            if (linea != kCabecera) {
+                return std::nullopt;
+            }
+            cabecera = true;
+            continue;
+        }
+        const std::vector<std::string_view> c = Campos(linea);
+        if (c[0] == "exam" && c.size() == 8) {
+            Pendiente p;
+            ExamenRegistrado& e = p.examen;
+            int confirmado = 0;
+            if (!Numero(c[1], p.marca) || !Numero(c[2], confirmado) || confirmado < 0 || confirmado > 1 ||
+                !Numero(c[3], e.fecha) || !Numero(c[4], e.duracion) || !Numero(c[5], e.nivel) ||
+                !Numero(c[6], e.tiempo) || !Numero(c[7], e.vecesRepetir)) {
+                return std::nullopt;
+            }
+            p.confirmado = confirmado == 1;
+            pendientes.push_back(std::move(p));
+        } else if (c[0] == "on" && c.size() == 3 && !pendientes.empty()) {
+            IntervaloRegistrado i;
+            if (!Numero(c[1], i.indice)) {
+                return std::nullopt;
+            }
+            i.id = std::string(c[2]);
+            pendientes.back().examen.intervalosActivos.push_back(std::move(i));
+        } else if (c[0] == "q" && c.size() == 6 && !pendientes.empty()) {
+            PreguntaRegistrada q;
+            if (!Numero(c[1], q.preguntado.indice) || !Numero(c[3], q.midiPrimerNota) ||
+                !Numero(c[4], q.respondido.indice)) {
+                return std::nullopt;
+            }
+            q.preguntado.id = std::string(c[2]);
+            q.respondido.id = std::string(c[5]);
+            pendientes.back().examen.preguntas.push_back(std::move(q));
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cabecera) {
+        return std::nullopt;
+    }
+    return pendientes;
+}
+
+void PendientesHistorial::Cargar(const std::filesystem::path& ruta) {
+    const std::lock_guard<std::mutex> cierre(mutex_);
+    ruta_ = ruta;
+    pendientes_.clear();
+    try {
+        if (!plat::Files::Exists(ruta)) {
+            return;
+        }
+        const std::vector<std::uint8_t> bytes = plat::Files::ReadShared(ruta);
+        if (auto leidos = DeTexto(std::string(bytes.begin(), bytes.end()))) {
+            pendientes_ = std::move(*leidos);
+            for (Pendiente& p : pendientes_) {
+                p.recuperado = true;
+            }
+        } else {
+            plat::Log::Error("exam history: " + ruta.filename().string() + " is not ours; its exams are dropped");
+        }
+    } catch (const plat::FileError& e) {
+        plat::Log::Error(std::string("exam history: ") + e.what());
+    }
+}
+
+void PendientesHistorial::Anotar(const ExamenRegistrado& examen, std::int64_t marca) {
+    const std::lock_guard<std::mutex> cierre(mutex_);
+    std::erase_if(pendientes_, [](const Pendiente& p) { return !p.confirmado; });
+    pendientes_.push_back({examen, marca, false});
+    Guardar();
+}
+
+void PendientesHistorial::Confirmar() {
+    const std::lock_guard<std::mutex> cierre(mutex_);
+    if (!pendientes_.empty()) {
+        pendientes_.back().confirmado = true;
+    }
+}
+
+void PendientesHistorial::Resolver(std::int64_t preguntasDelRegistro) {
+    const std::lock_guard<std::mutex> cierre(mutex_);
+    const std::size_t antes = pendientes_.size();
+    for (Pendiente& p : pendientes_) {
+        if (!p.confirmado && p.marca <= preguntasDelRegistro) {
+            p.confirmado = true;
+        }
+    }
+    std::erase_if(pendientes_, [](const Pendiente& p) { return !p.confirmado; });
+    if (pendientes_.size() != antes) {
+        Guardar();
+    }
+}
+
+std::vector<PendientesHistorial::Pendiente> PendientesHistorial::Confirmados() const {
+    const std::lock_guard<std::mutex> cierre(mutex_);
+    std::vector<Pendiente> confirmados;
+    std::copy_if(pendientes_.begin(), pendientes_.end(), std::back_inserter(confirmados),
+                 [](const Pendiente& p) { return p.confirmado; });
+    return confirmados;
+}
+
+void PendientesHistorial::Quitar(const std::vector<Pendiente>& hechos) {
+    const std::lock_guard<std::mutex> cierre(mutex_);
+    std::erase_if(pendientes_, [&](const Pendiente& p) {
+        return p.confirmado && std::find(hechos.begin(), hechos.end(), p) != hechos.end();
+    });
+    // Rewritten even when nothing was taken out: confirmations reach the file here.
+    Guardar();
+}
+
+bool PendientesHistorial::Vacio() const {
+    const std::lock_guard<std::mutex> cierre(mutex_);
+    return pendientes_.empty();
+}
+
+void PendientesHistorial::Guardar() const {
+    if (ruta_.empty()) {
+        return;
+    }
+    try {
+        if (pendientes_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove(ruta_, ec);
+            return;
+        }
+        plat::Files::WriteReplacing(ruta_, Texto(pendientes_));
+    } catch (const plat::FileError& e) {
+        plat::Log::Error(std::string("exam history: ") + e.what());
+    }
+}
+
+}  // namespace historial
