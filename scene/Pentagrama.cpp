@@ -8,6 +8,7 @@
 #include "scene/Theme.h"
 #include "staff/ApartarAlteracionDeSegunda.h"
 #include "staff/CargarEjemploX.h"
+#include "staff/ReproducirEjemplos_UI.h"
 
 namespace scene {
 namespace {
@@ -27,6 +28,8 @@ constexpr float kCabezaAlto = 1.04F * S;
 constexpr float kLineaAdicionalAncho = 2.3F * S;
 // Gap between an accidental and its note.
 constexpr float kSeparacionAlteracion = 0.12F * S;
+// The play control's sign, as tall as the caption line.
+constexpr float kIconoOir = MedidasPentagrama::kPieAlto;
 
 float YDePosicion(int p) {
     return kArribaLineaSuperior + static_cast<float>(p - kLineaSuperior) * kMedioEspacio;
@@ -100,6 +103,26 @@ plat::UiNode& BuildLineaAdicional(plat::UiNode& plantillas) {
     return linea;
 }
 
+// The play control: the whole block of caption and staff takes the tap (a finger's
+// room), the sign sits at the caption's right end, clear of its text.
+void BuildOirEjemplo(plat::UiNode& staff, const PentagramaEjemplo& ejemplo, plat::UiNode& reproductor) {
+    using M = MedidasPentagrama;
+    plat::UiNode& boton = staff.AddChild("Button-OirEjemplo");
+    boton.rect = plat::RectTransform::Stretch(0, -M::kPieAlto, 0, 0);
+    boton.Add<plat::Button>();
+    auto& area = boton.Add<plat::Image>();
+    area.color = Theme::kClear;
+    area.raycastTarget = true;
+    plat::UiNode& icono = Theme::MakeImage(boton, "Icono", Theme::kAccent, kIconoOir / 2);
+    icono.rect = plat::RectTransform::At(1, 0, kIconoOir, kIconoOir, -kIconoOir / 2, kIconoOir / 2);
+    plat::UiNode& signo = Theme::MakeLabel(icono, "Text", ReproducirEjemplos_UI::kSignoReproducir, TextStyle::Caption);
+    signo.rect = plat::RectTransform::Stretch();
+    signo.Get<plat::TextLabel>().color = Theme::kOnPrimary;
+    auto& player = reproductor.GetScript<ReproducirEjemplos_UI>();
+    const std::size_t k = player.Agregar({&staff, &signo, ejemplo.pasos});
+    boton.Get<plat::Button>().onClick.Add([&player, k] { player.Alternar(k); });
+}
+
 }  // namespace
 
 std::string NombreDePosicion(int p) {
@@ -153,7 +176,7 @@ float AltoPentagramasDePagina(int pagina) {
                : n * MedidasPentagrama::kBloque + (n - 1) * MedidasPentagrama::kSeparacion + MedidasPentagrama::kBajo;
 }
 
-void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina) {
+void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina, plat::UiNode* reproductor) {
     using M = MedidasPentagrama;
     const auto staves = ejemplos::DePagina(pagina);
     if (staves.empty()) {
@@ -177,13 +200,24 @@ void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina)
         staff.rect = plat::RectTransform::At(0, 0, ejemplo.ancho, M::kAlto);
         staff.rect.pivot = {0, 0};
         staff.rect.anchoredPosition = {0, y + M::kPieAlto};
+        if (reproductor != nullptr && !ejemplo.pasos.empty()) {
+            BuildOirEjemplo(staff, ejemplo, *reproductor);
+        }
         y += M::kBloque + M::kSeparacion;
     }
 }
 
 void BuildPentagramasTeoria(SceneContext& ctx) {
+    // Stays active while the pages come and go, so it sees a page turned away.
+    plat::UiNode& reproductor = ctx.root->AddChild("Rutinas-Ejemplos");
+    reproductor.rect = plat::RectTransform::At(0, 0, 0, 0);
+    auto& player = reproductor.AddScript<ReproducirEjemplos_UI>();
+    player.notas = &ctx.Node("Notas");
+    player.colorTinta = Theme::kInk;
+    player.colorSonando = Theme::kAccent;
+    ctx.Register("Rutinas-Ejemplos", reproductor);
     for (std::int32_t k = 1; k <= AAValores::idMaximaTeoria; ++k) {
-        BuildPentagramasDePagina(ctx, ctx.Node("Pentagrama-" + std::to_string(k)), k);
+        BuildPentagramasDePagina(ctx, ctx.Node("Pentagrama-" + std::to_string(k)), k, &reproductor);
     }
 }
 

@@ -21,6 +21,8 @@ struct PentagramaEjemplo {
     bool becuadros = false;
     // The fixed label that says what the example shows, or -1 for none.
     int pie = -1;
+    // What its play control sounds: each step's MIDI numbers, lowest first.
+    std::vector<std::vector<std::int32_t>> pasos;
 };
 
 // The staff's metrics, in screen units of the 1080x1920 reference, sized to read
@@ -58,10 +60,13 @@ float AltoPentagramasDePagina(int pagina);
 
 // The staves of theory page `pagina` in its staff area, one under the other from
 // its top, each under its caption. Each staff is named
-// "Pentagrama-" and its example's id, its caption "Pie-" and the id.
-void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina);
+// "Pentagrama-" and its example's id, its caption "Pie-" and the id. A staff with
+// steps to sound gets a play control "Button-OirEjemplo" over it and its caption,
+// its sign at the caption's right end, wired to `reproductor`.
+void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina, plat::UiNode* reproductor = nullptr);
 
-// Every theory page's staves, in the staff areas registered as "Pentagrama-1" to "Pentagrama-13".
+// Every theory page's staves, in the staff areas registered as "Pentagrama-1" to
+// "Pentagrama-13", and the player of their examples "Rutinas-Ejemplos" (needs "Notas").
 void BuildPentagramasTeoria(SceneContext& ctx);
 
 }  // namespace scene
