@@ -37,10 +37,11 @@ constexpr float kMarca = 48;
 constexpr float kMargenMarca = 8;
 // The asked interval's line, at the foot of the tile, clear of the label's line.
 constexpr float kPedidoArriba = 112;
-// The question area: two rows while answering, most of the screen after the check.
+// The question area: two rows while answering, three after the check.
 constexpr float kPreguntasArriba = 380;
 constexpr float kPreguntasAltoRespondiendo = 2 * kCeldaPregunta.y + 3 * Theme::kTight;
-constexpr float kPreguntasAltoComprobado = 920;
+// Three rows of tiles, then the counts, the replay caption and the staff of the chosen tile.
+constexpr float kPreguntasAltoComprobado = 3 * kCeldaPregunta.y + 4 * Theme::kTight;
 // Answer cells: the longest label in button type on one line; a grid of many, so
 // 44 dp high with 8 dp gaps, scrolling when all 57 intervals are on.
 constexpr int kColumnasRespuestas = 4;

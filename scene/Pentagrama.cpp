@@ -154,7 +154,7 @@ plat::UiNode& BuildPentagrama(plat::UiNode& parent, const std::string& name, con
 
     plat::UiNode& posiciones = contenedor.AddChild("Posiciones");
     posiciones.rect = plat::RectTransform::Stretch();
-    for (int p = 0; p < MedidasPentagrama::kPosiciones; ++p) {
+    for (int p = 0; p < ejemplo.posiciones; ++p) {
         plat::UiNode& posicion = posiciones.AddChild(NombreDePosicion(p));
         posicion.rect = plat::RectTransform::TopBand(YDePosicion(p) - kMedioEspacio / 2, kMedioEspacio);
     }

@@ -23,6 +23,8 @@ struct PentagramaEjemplo {
     int pie = -1;
     // What its play control sounds: each step's MIDI numbers, lowest first.
     std::vector<std::vector<std::int32_t>> pasos;
+    // Staff positions from C6 down; more reach further below with ledger lines.
+    int posiciones = 21;
 };
 
 // The staff's metrics, in screen units of the 1080x1920 reference, sized to read
@@ -35,6 +37,9 @@ struct MedidasPentagrama {
     static constexpr float kCabezaAncho = 50;
     static constexpr float kApartadoSegunda = 2 * 32.5F;
     static constexpr int kPosiciones = 21;
+    // The clef's right edge and a little air, and the room the final bar line takes.
+    static constexpr float kFinClave = 3.2F * kEspacio;
+    static constexpr float kFinPauta = 0.5F * kEspacio;
     // A caption over each staff, and the least room between one staff and the next caption.
     static constexpr float kPieAlto = 38;
     static constexpr float kPieTamano = 30;
