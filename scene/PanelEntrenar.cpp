@@ -57,6 +57,7 @@ struct Plantillas {
     plat::UiNode* respuesta = nullptr;
     plat::UiNode* bien = nullptr;
     plat::UiNode* mal = nullptr;
+    plat::UiNode* solucion = nullptr;
 };
 
 // A viewport whose child 0 is a grid that grows with its rows and scrolls.
@@ -122,6 +123,9 @@ Plantillas BuildPlantillas(plat::UiNode& panel) {
     p.bien = &BuildMarca(holder, "Marca-Bien", Theme::kRight, Theme::kRightSoft, "\u2713");
     p.mal = &BuildMarca(holder, "Marca-Mal", Theme::kWrong, Theme::kWrongSoft, "\u2717");
     BuildPedido(*p.mal);
+    // The solution is no score: the asked labels on plain tiles, no corner sign.
+    p.solucion = &BuildMarca(holder, "Marca-Solucion", Theme::kPrimary, Theme::kSurface, "");
+    p.solucion->Child(0).SetActive(false);
     return p;
 }
 
@@ -281,6 +285,7 @@ void BuildPanelEntrenar(SceneContext& ctx) {
     check.entrenamientoRespondido = &ctx.Node("Grid-Preguntas");
     check.graficaResultadoBIEN = plantillas.bien;
     check.graficaResultadoMAL = plantillas.mal;
+    check.graficaSolucion = plantillas.solucion;
     check.actualizarUIdespuesDeComprobar = &disposicion;
     check.resultadoActualBIEN = resultado.bien;
     check.resultadoActualMAL = resultado.mal;

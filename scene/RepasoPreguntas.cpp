@@ -7,8 +7,9 @@
 
 namespace scene {
 namespace {
-// The visible control sits in the tile's lower left corner, clear of the mark at the
-// upper right; the whole tile answers the finger, since after the check it takes no tap.
+// The visible control sits in the tile's upper left corner, clear of the mark at the
+// upper right and of the asked interval's line at the foot; the whole tile answers
+// the finger, since after the check it takes no tap.
 constexpr float kIcono = 48;
 constexpr float kBorde = 6;
 
@@ -80,7 +81,7 @@ void BuildRepasoPreguntas(SceneContext& ctx, plat::UiNode& plantillas, plat::UiN
     area.color = Theme::kClear;
     area.raycastTarget = true;
     plat::UiNode& icono = Theme::MakeImage(boton, "Icono", Theme::kAccent, kIcono / 2);
-    icono.rect = plat::RectTransform::At(0, 1, kIcono, kIcono, kIcono / 2 + kBorde, -kIcono / 2 - kBorde);
+    icono.rect = plat::RectTransform::At(0, 0, kIcono, kIcono, kIcono / 2 + kBorde, kIcono / 2 + kBorde);
     plat::UiNode& signo = Theme::MakeLabel(icono, "Text", "\u25B6", TextStyle::Caption);
     signo.rect = plat::RectTransform::Stretch();
     signo.Get<plat::TextLabel>().color = Theme::kOnPrimary;
