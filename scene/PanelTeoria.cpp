@@ -41,7 +41,7 @@ constexpr float kTextoAlto = 960;
 constexpr std::int32_t kPaginaLarga = 12;
 constexpr float kTextoAltoLarga = 1110;
 // Small enough that the longest page's text leaves its staves room at a size that reads on a phone.
-constexpr float kTextoTamano = 32;
+constexpr float kTextoTamano = 31;
 constexpr float kEspacioPentagrama = 16;
 constexpr float kPentagramaAbajo = 1700;
 constexpr float kBarraArriba = 1720;
@@ -144,7 +144,7 @@ void BuildMenu(SceneContext& ctx, plat::UiNode& teoria) {
     // panel: an entry finds the panel it leaves two levels up.
     // The panel scrolls its child 0, the menu, whose padding keeps the first entries
     // under the top bar and the last ones above the links.
-    panel.Add<plat::ScrollView>();
+    panel.Add<plat::ScrollView>().bottomInset = kAltoEnlaces;
     plat::UiNode& menu = Theme::MakeColumn(panel, "Menu-Teoria", kEspacioMenu);
     menu.rect = plat::RectTransform::TopBand(0, 0, Theme::kMargin);
     menu.Get<plat::VerticalLayout>().fitHeight = true;
