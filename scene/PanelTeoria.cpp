@@ -38,7 +38,7 @@ constexpr float kTextoArriba = 404;
 constexpr float kTextoAlto = 960;
 // Pages 12 and 13, the reference songs and the training guide, need more lines and have no staff example.
 constexpr std::int32_t kPaginaLarga = 12;
-constexpr float kTextoAltoLarga = 1110;
+constexpr float kTextoAltoLarga = 1130;
 // Small enough that the longest page's text leaves its staves room at a size that reads on a phone.
 constexpr float kTextoTamano = 31;
 constexpr float kEspacioPentagrama = 16;

@@ -1,5 +1,6 @@
 #include "scene/Pentagrama.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -30,6 +31,11 @@ constexpr float kLineaAdicionalAncho = 2.3F * S;
 constexpr float kSeparacionAlteracion = 0.12F * S;
 // The play control's sign, as tall as the caption line.
 constexpr float kIconoOir = MedidasPentagrama::kPieAlto;
+// The reduced-hearing control, right of the page number "9 / 13", between the top bar and the title.
+constexpr float kAnchoReducido = 440;
+constexpr float kAltoReducido = 72;
+constexpr float kCentroReducido = 209;
+constexpr float kLetraReducido = 32;
 
 float YDePosicion(int p) {
     return kArribaLineaSuperior + static_cast<float>(p - kLineaSuperior) * kMedioEspacio;
@@ -119,7 +125,40 @@ void BuildOirEjemplo(plat::UiNode& staff, const PentagramaEjemplo& ejemplo, plat
     signo.rect = plat::RectTransform::Stretch();
     signo.Get<plat::TextLabel>().color = Theme::kOnPrimary;
     auto& player = reproductor.GetScript<ReproducirEjemplos_UI>();
-    const std::size_t k = player.Agregar({&staff, &signo, ejemplo.pasos});
+    const std::size_t k = player.Agregar({&staff, &signo, ejemplo.pasos, {}});
+    boton.Get<plat::Button>().onClick.Add([&player, k] { player.Alternar(k); });
+}
+
+// Beyond the octave: each step's top note an octave (or two) lower, within an octave of the bottom one.
+std::vector<std::int32_t> Reducido(std::vector<std::int32_t> paso) {
+    constexpr std::int32_t kOctava = 12;
+    while (paso.size() == 2 && paso[1] - paso[0] > kOctava) {
+        paso[1] -= kOctava;
+    }
+    return paso;
+}
+
+bool Compuesto(const std::vector<std::int32_t>& paso) {
+    return paso.size() == 2 && paso[1] - paso[0] > 12;
+}
+
+// A staff whose every step is a compound interval gets a control on its page, in the
+// page number's row: each compound interval, then the simple interval it reduces to.
+void BuildOirReducido(SceneContext& ctx, plat::UiNode& pagina, plat::UiNode& staff, const PentagramaEjemplo& ejemplo,
+                      plat::UiNode& reproductor) {
+    ReproducirEjemplos_UI::Ejemplo reducido{&staff, nullptr, {}, {}};
+    for (std::size_t i = 0; i < ejemplo.pasos.size(); ++i) {
+        reducido.pasos.push_back(ejemplo.pasos[i]);
+        reducido.pasos.push_back(Reducido(ejemplo.pasos[i]));
+        reducido.luces.insert(reducido.luces.end(), 2, i);
+    }
+    plat::UiNode& boton = Theme::MakeButton(pagina, "Button-OirReducido", "", ButtonStyle::Secondary);
+    boton.rect = plat::RectTransform::At(1, 0, kAnchoReducido, kAltoReducido, -kAnchoReducido / 2 - Theme::kMargin,
+                                         kCentroReducido);
+    boton.Child(0).Get<plat::TextLabel>().fontSize = kLetraReducido;
+    ctx.Fixed(texto::kOirReducido, boton.Child(0));
+    auto& player = reproductor.GetScript<ReproducirEjemplos_UI>();
+    const std::size_t k = player.Agregar(std::move(reducido));
     boton.Get<plat::Button>().onClick.Add([&player, k] { player.Alternar(k); });
 }
 
@@ -202,6 +241,9 @@ void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina,
         staff.rect.anchoredPosition = {0, y + M::kPieAlto};
         if (reproductor != nullptr && !ejemplo.pasos.empty()) {
             BuildOirEjemplo(staff, ejemplo, *reproductor);
+            if (std::all_of(ejemplo.pasos.begin(), ejemplo.pasos.end(), Compuesto) && area.Parent() != nullptr) {
+                BuildOirReducido(ctx, *area.Parent(), staff, ejemplo, *reproductor);
+            }
         }
         y += M::kBloque + M::kSeparacion;
     }

@@ -42,7 +42,7 @@ void ReproducirEjemplos_UI::Alternar(std::size_t k) {
         return;
     }
     sonando_ = static_cast<std::int32_t>(k);
-    acceso::Herramienta().CambiarTextoATexto_UI(acceso::Campo(ejemplos_[k].icono, "icono"), kSignoDetener);
+    Signo(ejemplos_[k], kSignoDetener);
     StartRoutine(Tocar(k));
 }
 
@@ -61,8 +61,18 @@ void ReproducirEjemplos_UI::Detener() {
         util.DetenerNota(posicion, banco);
     }
     suenan_.clear();
-    util.CambiarTextoATexto_UI(acceso::Campo(ejemplo.icono, "icono"), kSignoReproducir);
+    Signo(ejemplo, kSignoReproducir);
     sonando_ = -1;
+}
+
+void ReproducirEjemplos_UI::Signo(const Ejemplo& ejemplo, const char* signo) {
+    if (ejemplo.icono != nullptr) {
+        acceso::Herramienta().CambiarTextoATexto_UI(*ejemplo.icono, signo);
+    }
+}
+
+std::size_t ReproducirEjemplos_UI::Luz(const Ejemplo& ejemplo, std::size_t paso) {
+    return ejemplo.luces.empty() ? paso : ejemplo.luces.at(paso);
 }
 
 void ReproducirEjemplos_UI::Update() {
@@ -93,7 +103,12 @@ std::vector<std::vector<plat::UiNode*>> ReproducirEjemplos_UI::CabezasPorPaso(co
               [](const Cabeza& a, const Cabeza& b) { return a.x != b.x ? a.x < b.x : a.posicion > b.posicion; });
     std::vector<std::vector<plat::UiNode*>> pasos;
     std::size_t siguiente = 0;
-    for (const auto& paso : ejemplo.pasos) {
+    for (std::size_t i = 0; i < ejemplo.pasos.size(); ++i) {
+        // Each drawn step once, as its first played step holds its notes.
+        if (Luz(ejemplo, i) != pasos.size()) {
+            continue;
+        }
+        const auto& paso = ejemplo.pasos[i];
         std::vector<plat::UiNode*>& estas = pasos.emplace_back();
         for (std::size_t n = 0; n < paso.size() && siguiente < cabezas.size(); ++n) {
             estas.push_back(cabezas[siguiente++].nodo);
@@ -130,9 +145,9 @@ plat::Routine ReproducirEjemplos_UI::Tocar(std::size_t k) {
     plat::UiNode& banco = acceso::Campo(notas, "notas");
     for (std::size_t i = 0; i < ejemplo.pasos.size(); ++i) {
         if (i > 0) {
-            Iluminar(cabezas[i - 1], colorTinta);
+            Iluminar(cabezas.at(Luz(ejemplo, i - 1)), colorTinta);
         }
-        Iluminar(cabezas[i], colorSonando);
+        Iluminar(cabezas.at(Luz(ejemplo, i)), colorSonando);
         for (const std::int32_t midi : ejemplo.pasos[i]) {
             const std::int32_t posicion = Posicion(banco, midi);
             util.ReproducirNota(posicion, banco);
@@ -144,6 +159,6 @@ plat::Routine ReproducirEjemplos_UI::Tocar(std::size_t k) {
         Iluminar(cabezas.back(), colorTinta);
     }
     suenan_.clear();
-    util.CambiarTextoATexto_UI(acceso::Campo(ejemplo.icono, "icono"), kSignoReproducir);
+    Signo(ejemplo, kSignoReproducir);
     sonando_ = -1;
 }

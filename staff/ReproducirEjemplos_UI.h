@@ -20,8 +20,10 @@ class ReproducirEjemplos_UI : public plat::Script<ReproducirEjemplos_UI> {
 public:
     struct Ejemplo {
         plat::UiNode* pentagrama = nullptr;            // the staff: its "Posiciones" hold the note heads
-        plat::UiNode* icono = nullptr;                 // text label of the control: play or stop sign
+        plat::UiNode* icono = nullptr;                 // text label of the control's play or stop sign, or none
         std::vector<std::vector<std::int32_t>> pasos;  // MIDI numbers of each step, lowest first
+        // The drawn step whose heads light for each step played; none: step i is drawn step i.
+        std::vector<std::size_t> luces;
     };
 
     plat::UiNode* notas = nullptr;  // the NoteBank, its players named by MIDI number
@@ -45,6 +47,8 @@ private:
     [[nodiscard]] std::vector<std::vector<plat::UiNode*>> CabezasPorPaso(const Ejemplo& ejemplo) const;
     void Iluminar(const std::vector<plat::UiNode*>& cabezas, const plat::Color& color) const;
     [[nodiscard]] float Gap() const;
+    static void Signo(const Ejemplo& ejemplo, const char* signo);
+    static std::size_t Luz(const Ejemplo& ejemplo, std::size_t paso);
     plat::Routine Tocar(std::size_t k);
 
     std::vector<Ejemplo> ejemplos_;
