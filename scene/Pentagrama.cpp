@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "core/AAValores.h"
+#include "core/Acceso.h"
+#include "exam/AAUtilExamen.h"
 #include "scene/EjemplosTeoria.h"
 #include "scene/Theme.h"
 #include "staff/ApartarAlteracionDeSegunda.h"
@@ -257,6 +259,14 @@ void BuildPentagramasTeoria(SceneContext& ctx) {
     player.notas = &ctx.Node("Notas");
     player.colorTinta = Theme::kInk;
     player.colorSonando = Theme::kAccent;
+    // The exam's own gap between the notes of a melodic question, at the tempo set.
+    player.gap = [] {
+        constexpr float kSegundosPorUnidad = 0.1F;
+        const float tiempo = AAValores::miIntervalosEntrenamiento
+                                 ? static_cast<float>(acceso::Registro().Tiempo) * kSegundosPorUnidad
+                                 : 1.0F;
+        return AAUtilExamen::PausaMelodica(tiempo);
+    };
     ctx.Register("Rutinas-Ejemplos", reproductor);
     for (std::int32_t k = 1; k <= AAValores::idMaximaTeoria; ++k) {
         BuildPentagramasDePagina(ctx, ctx.Node("Pentagrama-" + std::to_string(k)), k, &reproductor);

@@ -65,6 +65,7 @@ void BuildPentagramaRespuesta(SceneContext& ctx, plat::UiNode& bloqueResultado,
 
     repaso.onElegir.Add([&script](const std::vector<ReproducirPreguntasComprobadas_UI::Sonido>& sonidos) {
         std::vector<PentagramaRespuesta_UI::Intervalo> intervalos;
+        intervalos.reserve(sonidos.size());
         for (const auto& s : sonidos) {
             intervalos.push_back({s.indice, s.primera, s.segunda});
         }

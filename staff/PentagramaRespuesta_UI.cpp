@@ -9,6 +9,7 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "platform/UiNode.h"
+#include "staff/AAUtilPentagrama.h"
 #include "staff/ApartarAlteracionDeSegunda.h"
 #include "staff/DeletreoIntervalo.h"
 
@@ -130,6 +131,7 @@ void PentagramaRespuesta_UI::Borrar() {
 void PentagramaRespuesta_UI::Mostrar(const std::vector<Intervalo>& intervalos) {
     Borrar();
     std::vector<DeletreoIntervalo::Intervalo> aEscribir;
+    aEscribir.reserve(intervalos.size());
     for (const Intervalo& i : intervalos) {
         aEscribir.push_back({acceso::IntervaloDelCatalogo(i.indice).Grado, i.primera, i.segunda});
     }
@@ -204,8 +206,8 @@ void PentagramaRespuesta_UI::Mostrar(const std::vector<Intervalo>& intervalos) {
 
     Node().SetActive(true);
     AAUtil& util = acceso::Herramienta();
-    util.CargarEjemploX(ejemplo, pos, acceso::Campo(redonda, "redonda"),
-                        acceso::Campo(lineaAdicional, "lineaAdicional"), inicio);
+    acceso::Herramienta<AAUtilPentagrama>().CargarEjemploX(ejemplo, pos, acceso::Campo(redonda, "redonda"),
+                                                           acceso::Campo(lineaAdicional, "lineaAdicional"), inicio);
     if (auto* segundas = pos.FindScript<ApartarAlteracionDeSegunda>()) {
         segundas->Start();
     }

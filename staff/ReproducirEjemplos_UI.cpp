@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr float kSegundosPorUnidadDeTiempo = 0.1F;
-
 // The NoteBank position of a MIDI note, looked up by name as the exam does.
 std::int32_t Posicion(const plat::UiNode& notas, std::int32_t midi) {
     const plat::UiNode* nota = notas.FindChild(std::to_string(midi));
@@ -55,10 +53,11 @@ void ReproducirEjemplos_UI::Detener() {
     for (const auto& paso : CabezasPorPaso(ejemplo)) {
         Iluminar(paso, colorTinta);
     }
-    AAUtil& util = acceso::Herramienta();
-    plat::UiNode& banco = acceso::Campo(notas, "notas");
+    const plat::UiNode& banco = acceso::Campo(notas, "notas");
     for (const std::int32_t posicion : suenan_) {
-        util.DetenerNota(posicion, banco);
+        if (const auto& jugador = acceso::HijoEn(banco, posicion).Get<plat::AudioPlayer>(); jugador.IsPlaying()) {
+            jugador.Stop();
+        }
     }
     suenan_.clear();
     Signo(ejemplo, kSignoReproducir);
@@ -129,20 +128,11 @@ void ReproducirEjemplos_UI::Iluminar(const std::vector<plat::UiNode*>& cabezas, 
     }
 }
 
-float ReproducirEjemplos_UI::Gap() const {
-    // The gap between the notes of a melodic question, as the exam sets it.
-    const float tiempo = AAValores::miIntervalosEntrenamiento
-                             ? static_cast<float>(acceso::Registro().Tiempo) * kSegundosPorUnidadDeTiempo
-                             : 1.0F;
-    return AAUtil::PausaMelodica(tiempo);
-}
-
 plat::Routine ReproducirEjemplos_UI::Tocar(std::size_t k) {
     const Ejemplo& ejemplo = ejemplos_[k];
     const auto cabezas = CabezasPorPaso(ejemplo);
-    const float gap = Gap();
-    AAUtil& util = acceso::Herramienta();
-    plat::UiNode& banco = acceso::Campo(notas, "notas");
+    const float pausa = gap ? gap() : 1.0F;
+    const plat::UiNode& banco = acceso::Campo(notas, "notas");
     for (std::size_t i = 0; i < ejemplo.pasos.size(); ++i) {
         if (i > 0) {
             Iluminar(cabezas.at(Luz(ejemplo, i - 1)), colorTinta);
@@ -150,10 +140,10 @@ plat::Routine ReproducirEjemplos_UI::Tocar(std::size_t k) {
         Iluminar(cabezas.at(Luz(ejemplo, i)), colorSonando);
         for (const std::int32_t midi : ejemplo.pasos[i]) {
             const std::int32_t posicion = Posicion(banco, midi);
-            util.ReproducirNota(posicion, banco);
+            acceso::HijoEn(banco, posicion).Get<plat::AudioPlayer>().Play();
             suenan_.push_back(posicion);
         }
-        co_await plat::WaitSeconds{gap};
+        co_await plat::WaitSeconds{pausa};
     }
     if (!cabezas.empty()) {
         Iluminar(cabezas.back(), colorTinta);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -29,6 +30,8 @@ public:
     plat::UiNode* notas = nullptr;  // the NoteBank, its players named by MIDI number
     plat::Color colorTinta;         // a note head at rest
     plat::Color colorSonando;       // a note head while it sounds
+    // Seconds between two steps: the gap between the notes of a melodic question.
+    std::function<float()> gap;
 
     static constexpr const char* kSignoReproducir = "\u25B6";
     static constexpr const char* kSignoDetener = "\u25A0";
@@ -46,7 +49,6 @@ public:
 private:
     [[nodiscard]] std::vector<std::vector<plat::UiNode*>> CabezasPorPaso(const Ejemplo& ejemplo) const;
     void Iluminar(const std::vector<plat::UiNode*>& cabezas, const plat::Color& color) const;
-    [[nodiscard]] float Gap() const;
     static void Signo(const Ejemplo& ejemplo, const char* signo);
     static std::size_t Luz(const Ejemplo& ejemplo, std::size_t paso);
     plat::Routine Tocar(std::size_t k);
