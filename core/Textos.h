@@ -188,6 +188,7 @@ enum : int {
     kPieT10b,
     kPieT11a,
     kPieT11b,
+    kOirReducido,  // theory page 9: plays each compound interval, then its simple one
     kFinPies
 };
 

@@ -54,8 +54,9 @@ void ComprobarEntrenamiento::MostrarSolucion() {
     plat::UiNode& preguntas = acceso::Campo(entrenamientoRespondido, "entrenamientoRespondido");
     util.MostrarRespuestaEntrenamiento_UI(preguntas);
     AAValores::estadoBotonComprobar = kSolucion;
-    util.RepresentarMarcaBienDeSolucionDeEntrenamiento_UI(preguntas,
-                                                          acceso::Campo(graficaResultadoBIEN, "graficaResultadoBIEN"));
+    util.RepresentarMarcaBienDeSolucionDeEntrenamiento_UI(
+        preguntas,
+        graficaSolucion != nullptr ? *graficaSolucion : acceso::Campo(graficaResultadoBIEN, "graficaResultadoBIEN"));
     acceso::Campo(auidcScript, "auidcScript").ActualizarUI_Respuesta();
 }
 

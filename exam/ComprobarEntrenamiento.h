@@ -17,6 +17,9 @@ public:
     plat::UiNode* entrenamientoRespondido = nullptr;
     plat::UiNode* graficaResultadoBIEN = nullptr;
     plat::UiNode* graficaResultadoMAL = nullptr;
+    // The solution view's mark: the asked interval, neither right nor wrong. Without
+    // one the solution marks every tile as right.
+    plat::UiNode* graficaSolucion = nullptr;
     plat::UiNode* actualizarUIdespuesDeComprobar = nullptr;
     ActualizarUIDespuesDeComprobar_UI* auidcScript = nullptr;
     plat::TextLabel* resultadoActualBIEN = nullptr;

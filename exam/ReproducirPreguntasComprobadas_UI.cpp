@@ -55,33 +55,45 @@ DosNotas NotasDe(std::int32_t indice, std::int32_t primera) {
     return n;
 }
 
-plat::Routine Sonar(plat::UiNode* notas, std::int32_t primera, std::int32_t segunda, float gap) {
+using Aviso = plat::Listeners<std::int32_t>;
+
+std::int32_t MidiEn(const plat::UiNode& notas, std::int32_t posicion) {
+    return std::stoi(acceso::HijoEn(notas, posicion).Name());
+}
+
+plat::Routine Sonar(plat::UiNode* notas, std::int32_t primera, std::int32_t segunda, float gap, const Aviso* aviso) {
     AAUtilExamen& util = acceso::Herramienta<AAUtilExamen>();
     util.ReproducirNota(primera, *notas);
+    aviso->Invoke(notas, "onNota", 0);
     if (gap > 0) {
         co_await plat::WaitSeconds{gap};
     }
     util.ReproducirNota(segunda, *notas);
+    aviso->Invoke(notas, "onNota", 1);
 }
 
 // Chosen interval, pause, asked interval; the caption follows what sounds.
 plat::Routine Comparar(plat::UiNode* notas, plat::UiNode* leyenda, DosNotas elegida, float gapElegida,
                        std::string textoElegida, std::int32_t primeraPreguntada, std::int32_t segundaPreguntada,
-                       float gapPreguntada, std::string textoPreguntada, float pausa) {
+                       float gapPreguntada, std::string textoPreguntada, float pausa, const Aviso* aviso) {
     AAUtilExamen& util = acceso::Herramienta<AAUtilExamen>();
     util.CambiarTextoATexto_UI(*leyenda, textoElegida);
     util.ReproducirNota(Posicion(*notas, elegida.primera), *notas);
+    aviso->Invoke(notas, "onNota", 0);
     if (gapElegida > 0) {
         co_await plat::WaitSeconds{gapElegida};
     }
     util.ReproducirNota(Posicion(*notas, elegida.segunda), *notas);
+    aviso->Invoke(notas, "onNota", 1);
     co_await plat::WaitSeconds{pausa};
     util.CambiarTextoATexto_UI(*leyenda, textoPreguntada);
     util.ReproducirNota(primeraPreguntada, *notas);
+    aviso->Invoke(notas, "onNota", 2);
     if (gapPreguntada > 0) {
         co_await plat::WaitSeconds{gapPreguntada};
     }
     util.ReproducirNota(segundaPreguntada, *notas);
+    aviso->Invoke(notas, "onNota", 3);
 }
 
 }  // namespace
@@ -114,6 +126,7 @@ void ReproducirPreguntasComprobadas_UI::Construir(std::size_t n) {
     if (n == 0) {
         acceso::Herramienta().CambiarTextoATexto_UI(acceso::Campo(leyenda, "leyenda"), "");
     }
+    onElegir.Invoke(&Node(), "onElegir", {});
     const plat::UiNode& plantilla = acceso::Campo(botonReproducir, "botonReproducir");
     for (std::size_t q = 0; q < n; ++q) {
         plat::UiNode& control = plantilla.CloneInto(Node());
@@ -147,15 +160,19 @@ void ReproducirPreguntasComprobadas_UI::Reproducir(std::int32_t q) {
         util.DevolverTextoI(texto::kLeyendaPreguntado) + " " + acceso::IdDeIntervalo(pregunta.IndiceIntervaloActivo);
     const bool comparar = AAValores::estadoBotonComprobar == kMisRespuestas && !respuesta.RespuestaBien &&
                           respuesta.IndiceIntervaloActivo >= 0;
+    plat::UiNode& banco = acceso::Campo(notas, "notas");
+    const Sonido preguntado{pregunta.IndiceIntervaloActivo, MidiEn(banco, primera), MidiEn(banco, segunda)};
     if (!comparar) {
         util.CambiarTextoATexto_UI(caption, textoPreguntada);
-        StartRoutine(Sonar(&acceso::Campo(notas, "notas"), primera, segunda, gap));
+        onElegir.Invoke(&Node(), "onElegir", {preguntado});
+        StartRoutine(Sonar(&banco, primera, segunda, gap, &onNota));
         return;
     }
     const std::int32_t elegido = respuesta.IndiceIntervaloActivo;
     const std::string textoElegida =
         util.DevolverTextoI(texto::kLeyendaTuRespuesta) + " " + acceso::IdDeIntervalo(elegido);
-    StartRoutine(Comparar(&acceso::Campo(notas, "notas"), &caption, NotasDe(elegido, pregunta.MidiPrimerNota),
-                          Armonico(elegido) ? 0.0F : Gap(), textoElegida, primera, segunda, gap, textoPreguntada,
-                          kPausaComparacion));
+    const DosNotas elegida = NotasDe(elegido, pregunta.MidiPrimerNota);
+    onElegir.Invoke(&Node(), "onElegir", {{elegido, elegida.primera, elegida.segunda}, preguntado});
+    StartRoutine(Comparar(&banco, &caption, elegida, Armonico(elegido) ? 0.0F : Gap(), textoElegida, primera, segunda,
+                          gap, textoPreguntada, kPausaComparacion, &onNota));
 }

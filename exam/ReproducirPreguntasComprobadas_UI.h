@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "platform/Listeners.h"
 #include "platform/ScreenScript.h"
 
 namespace plat {
@@ -22,6 +24,17 @@ public:
     plat::UiNode* notas = nullptr;    // the NoteBank
     plat::UiNode* leyenda = nullptr;  // text label of the caption
     plat::UiNode* objetoRutinasPE = nullptr;  // the listening panel's manager: the gap the exam was played with
+
+    // What a control sounds, interval by interval in play order: its catalogue index and MIDI notes.
+    struct Sonido {
+        std::int32_t indice = 0;
+        std::int32_t primera = 0;
+        std::int32_t segunda = 0;
+    };
+    // A tile was chosen (none when the controls go).
+    plat::Listeners<const std::vector<Sonido>&> onElegir;
+    // The n-th note of those, in play order, starts.
+    plat::Listeners<std::int32_t> onNota;
 
     // Seconds between the chosen and the asked interval.
     static constexpr float kPausaComparacion = 1.5F;

@@ -137,7 +137,8 @@ bool Layout::ScrollIntoView(const UiNode& node) {
         if (scroll == nullptr || view->ChildCount() == 0) {
             continue;
         }
-        const Rect& frame = view->WorldRect();
+        Rect frame = view->WorldRect();
+        frame.h -= scroll->bottomInset;
         float dy = 0;
         if (r.y < frame.y || r.h > frame.h) {
             dy = r.y - frame.y;
@@ -145,7 +146,7 @@ bool Layout::ScrollIntoView(const UiNode& node) {
             dy = r.y + r.h - (frame.y + frame.h);
         }
         const float before = scroll->offset;
-        scroll->ScrollBy(dy, ContentHeight(*view), frame.h);
+        scroll->ScrollBy(dy, ContentHeight(*view), view->WorldRect().h);
         const float shift = scroll->offset - before;
         moved = moved || shift != 0;
         // Seen from the next view out, the node has moved with this one's content.

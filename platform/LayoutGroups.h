@@ -39,6 +39,9 @@ public:
 class ScrollView : public Widget {
 public:
     float offset = 0;
+    // The foot of the view that a footer drawn over it hides: a control scrolled
+    // into view stops above it.
+    float bottomInset = 0;
     void ScrollBy(float dy, float contentHeight, float viewportHeight);
 };
 

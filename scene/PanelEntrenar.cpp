@@ -39,10 +39,11 @@ constexpr float kMarca = 48;
 constexpr float kMargenMarca = 8;
 // The asked interval's line, at the foot of the tile, clear of the label's line.
 constexpr float kPedidoArriba = 112;
-// The question area: two rows while answering, most of the screen after the check.
+// The question area: two rows while answering, three after the check.
 constexpr float kPreguntasArriba = 380;
 constexpr float kPreguntasAltoRespondiendo = 2 * kCeldaPregunta.y + 3 * Theme::kTight;
-constexpr float kPreguntasAltoComprobado = 920;
+// Three rows of tiles, then the counts, the replay caption and the staff of the chosen tile.
+constexpr float kPreguntasAltoComprobado = 3 * kCeldaPregunta.y + 4 * Theme::kTight;
 // Answer cells: the longest label in button type on one line; a grid of many, so
 // 44 dp high with 8 dp gaps, scrolling when all 57 intervals are on.
 constexpr int kColumnasRespuestas = 4;
@@ -58,6 +59,7 @@ struct Plantillas {
     plat::UiNode* respuesta = nullptr;
     plat::UiNode* bien = nullptr;
     plat::UiNode* mal = nullptr;
+    plat::UiNode* solucion = nullptr;
 };
 
 // A viewport whose child 0 is a grid that grows with its rows and scrolls.
@@ -126,6 +128,9 @@ Plantillas BuildPlantillas(plat::UiNode& panel) {
     p.bien = &BuildMarca(holder, "Marca-Bien", Theme::kRight, Theme::kRightSoft, "\u2713", false);
     p.mal = &BuildMarca(holder, "Marca-Mal", Theme::kWrong, Theme::kWrongSoft, "\u2717", true);
     BuildPedido(*p.mal);
+    // The solution is no score: the asked labels on plain tiles, no corner sign.
+    p.solucion = &BuildMarca(holder, "Marca-Solucion", Theme::kPrimary, Theme::kSurface, "", false);
+    p.solucion->Child(0).SetActive(false);
     return p;
 }
 
@@ -287,6 +292,7 @@ void BuildPanelEntrenar(SceneContext& ctx) {
     check.entrenamientoRespondido = &ctx.Node("Grid-Preguntas");
     check.graficaResultadoBIEN = plantillas.bien;
     check.graficaResultadoMAL = plantillas.mal;
+    check.graficaSolucion = plantillas.solucion;
     check.actualizarUIdespuesDeComprobar = &disposicion;
     check.resultadoActualBIEN = resultado.bien;
     check.resultadoActualMAL = resultado.mal;

@@ -1,6 +1,5 @@
 #include "scene/PanelTeoria.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -37,11 +36,11 @@ constexpr float kTituloArriba = 246;
 constexpr float kTituloAlto = 140;
 constexpr float kTextoArriba = 404;
 constexpr float kTextoAlto = 960;
-// Page 12, the list of reference songs, needs more lines and has no staff example.
+// Pages 12 and 13, the reference songs and the training guide, need more lines and have no staff example.
 constexpr std::int32_t kPaginaLarga = 12;
-constexpr float kTextoAltoLarga = 1110;
+constexpr float kTextoAltoLarga = 1130;
 // Small enough that the longest page's text leaves its staves room at a size that reads on a phone.
-constexpr float kTextoTamano = 32;
+constexpr float kTextoTamano = 31;
 constexpr float kEspacioPentagrama = 16;
 constexpr float kPentagramaAbajo = 1700;
 constexpr float kBarraArriba = 1720;
@@ -77,14 +76,6 @@ constexpr Enlace kEnlaces[] = {
      kEdicionesWikipedia},
     {"Button-Enlace-Oido", texto::kEnlaceOido, "https://www.musictheory.net/exercises/ear-interval", {}},
 };
-
-float AltoPentagramasMayor() {
-    float alto = 0;
-    for (std::int32_t k = 1; k <= AAValores::idMaximaTeoria; ++k) {
-        alto = std::max(alto, AltoPentagramasDePagina(k));
-    }
-    return alto;
-}
 
 std::string NombrePagina(std::int32_t k) {
     return paneles::kPaginaTeoria + std::to_string(k);
@@ -144,7 +135,7 @@ void BuildMenu(SceneContext& ctx, plat::UiNode& teoria) {
     // panel: an entry finds the panel it leaves two levels up.
     // The panel scrolls its child 0, the menu, whose padding keeps the first entries
     // under the top bar and the last ones above the links.
-    panel.Add<plat::ScrollView>();
+    panel.Add<plat::ScrollView>().bottomInset = kAltoEnlaces;
     plat::UiNode& menu = Theme::MakeColumn(panel, "Menu-Teoria", kEspacioMenu);
     menu.rect = plat::RectTransform::TopBand(0, 0, Theme::kMargin);
     menu.Get<plat::VerticalLayout>().fitHeight = true;
@@ -163,8 +154,8 @@ void BuildMenu(SceneContext& ctx, plat::UiNode& teoria) {
     BuildEnlaces(ctx, panel);
 }
 
-// Returns the page's title label node. altoPentagramas: the height the most staves on any page take.
-plat::UiNode& BuildPagina(SceneContext& ctx, plat::UiNode& teoria, std::int32_t k, float altoPentagramas) {
+// Returns the page's title label node.
+plat::UiNode& BuildPagina(SceneContext& ctx, plat::UiNode& teoria, std::int32_t k) {
     const auto i = static_cast<std::size_t>(k - 1);
     plat::UiNode& pagina = Theme::MakePanel(teoria, NombrePagina(k));
     auto& valores = pagina.AddScript<ValoresPanel>();
@@ -186,11 +177,12 @@ plat::UiNode& BuildPagina(SceneContext& ctx, plat::UiNode& teoria, std::int32_t 
     ctx.Fixed(texto::kTitulosTeoria[i], titulo);
 
     plat::UiNode& cuerpo = Theme::MakeLabel(pagina, "Texto-Teoria", "", TextStyle::Body);
-    // A page with staves leaves them the room the most staves take above the arrows,
-    // so they start at the same height on every page.
+    // A page with staves leaves them the room they take above the arrows: their last
+    // staff ends at the same height on every page, and a page with fewer staves has
+    // more lines for its text.
     const float alto = AltoPentagramasDePagina(k) > 0
-                           ? kPentagramaAbajo - altoPentagramas - kEspacioPentagrama - kTextoArriba
-                       : k == kPaginaLarga ? kTextoAltoLarga
+                           ? kPentagramaAbajo - AltoPentagramasDePagina(k) - kEspacioPentagrama - kTextoArriba
+                       : k >= kPaginaLarga ? kTextoAltoLarga
                                            : kTextoAlto;
     cuerpo.rect = plat::RectTransform::TopBand(kTextoArriba, alto, Theme::kMargin);
     auto& label = cuerpo.Get<plat::TextLabel>();
@@ -230,9 +222,8 @@ void BuildPanelTeoria(SceneContext& ctx) {
     teoria.rect = plat::RectTransform::Stretch();
     BuildMenu(ctx, teoria);
     std::vector<plat::UiNode*> titulos;
-    const float altoPentagramas = AltoPentagramasMayor();
     for (std::int32_t k = 1; k <= AAValores::idMaximaTeoria; ++k) {
-        titulos.push_back(&BuildPagina(ctx, teoria, k, altoPentagramas));
+        titulos.push_back(&BuildPagina(ctx, teoria, k));
     }
     BuildBarra(ctx, teoria);
 

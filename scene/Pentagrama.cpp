@@ -1,13 +1,17 @@
 #include "scene/Pentagrama.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
 #include "core/AAValores.h"
+#include "core/Acceso.h"
+#include "exam/AAUtilExamen.h"
 #include "scene/EjemplosTeoria.h"
 #include "scene/Theme.h"
 #include "staff/ApartarAlteracionDeSegunda.h"
 #include "staff/CargarEjemploX.h"
+#include "staff/ReproducirEjemplos_UI.h"
 
 namespace scene {
 namespace {
@@ -27,6 +31,13 @@ constexpr float kCabezaAlto = 1.04F * S;
 constexpr float kLineaAdicionalAncho = 2.3F * S;
 // Gap between an accidental and its note.
 constexpr float kSeparacionAlteracion = 0.12F * S;
+// The play control's sign, as tall as the caption line.
+constexpr float kIconoOir = MedidasPentagrama::kPieAlto;
+// The reduced-hearing control, right of the page number "9 / 13", between the top bar and the title.
+constexpr float kAnchoReducido = 440;
+constexpr float kAltoReducido = 72;
+constexpr float kCentroReducido = 209;
+constexpr float kLetraReducido = 32;
 
 float YDePosicion(int p) {
     return kArribaLineaSuperior + static_cast<float>(p - kLineaSuperior) * kMedioEspacio;
@@ -100,6 +111,59 @@ plat::UiNode& BuildLineaAdicional(plat::UiNode& plantillas) {
     return linea;
 }
 
+// The play control: the whole block of caption and staff takes the tap (a finger's
+// room), the sign sits at the caption's right end, clear of its text.
+void BuildOirEjemplo(plat::UiNode& staff, const PentagramaEjemplo& ejemplo, plat::UiNode& reproductor) {
+    using M = MedidasPentagrama;
+    plat::UiNode& boton = staff.AddChild("Button-OirEjemplo");
+    boton.rect = plat::RectTransform::Stretch(0, -M::kPieAlto, 0, 0);
+    boton.Add<plat::Button>();
+    auto& area = boton.Add<plat::Image>();
+    area.color = Theme::kClear;
+    area.raycastTarget = true;
+    plat::UiNode& icono = Theme::MakeImage(boton, "Icono", Theme::kAccent, kIconoOir / 2);
+    icono.rect = plat::RectTransform::At(1, 0, kIconoOir, kIconoOir, -kIconoOir / 2, kIconoOir / 2);
+    plat::UiNode& signo = Theme::MakeLabel(icono, "Text", ReproducirEjemplos_UI::kSignoReproducir, TextStyle::Caption);
+    signo.rect = plat::RectTransform::Stretch();
+    signo.Get<plat::TextLabel>().color = Theme::kOnPrimary;
+    auto& player = reproductor.GetScript<ReproducirEjemplos_UI>();
+    const std::size_t k = player.Agregar({&staff, &signo, ejemplo.pasos, {}});
+    boton.Get<plat::Button>().onClick.Add([&player, k] { player.Alternar(k); });
+}
+
+// Beyond the octave: each step's top note an octave (or two) lower, within an octave of the bottom one.
+std::vector<std::int32_t> Reducido(std::vector<std::int32_t> paso) {
+    constexpr std::int32_t kOctava = 12;
+    while (paso.size() == 2 && paso[1] - paso[0] > kOctava) {
+        paso[1] -= kOctava;
+    }
+    return paso;
+}
+
+bool Compuesto(const std::vector<std::int32_t>& paso) {
+    return paso.size() == 2 && paso[1] - paso[0] > 12;
+}
+
+// A staff whose every step is a compound interval gets a control on its page, in the
+// page number's row: each compound interval, then the simple interval it reduces to.
+void BuildOirReducido(SceneContext& ctx, plat::UiNode& pagina, plat::UiNode& staff, const PentagramaEjemplo& ejemplo,
+                      plat::UiNode& reproductor) {
+    ReproducirEjemplos_UI::Ejemplo reducido{&staff, nullptr, {}, {}};
+    for (std::size_t i = 0; i < ejemplo.pasos.size(); ++i) {
+        reducido.pasos.push_back(ejemplo.pasos[i]);
+        reducido.pasos.push_back(Reducido(ejemplo.pasos[i]));
+        reducido.luces.insert(reducido.luces.end(), 2, i);
+    }
+    plat::UiNode& boton = Theme::MakeButton(pagina, "Button-OirReducido", "", ButtonStyle::Secondary);
+    boton.rect = plat::RectTransform::At(1, 0, kAnchoReducido, kAltoReducido, -kAnchoReducido / 2 - Theme::kMargin,
+                                         kCentroReducido);
+    boton.Child(0).Get<plat::TextLabel>().fontSize = kLetraReducido;
+    ctx.Fixed(texto::kOirReducido, boton.Child(0));
+    auto& player = reproductor.GetScript<ReproducirEjemplos_UI>();
+    const std::size_t k = player.Agregar(std::move(reducido));
+    boton.Get<plat::Button>().onClick.Add([&player, k] { player.Alternar(k); });
+}
+
 }  // namespace
 
 std::string NombreDePosicion(int p) {
@@ -131,7 +195,7 @@ plat::UiNode& BuildPentagrama(plat::UiNode& parent, const std::string& name, con
 
     plat::UiNode& posiciones = contenedor.AddChild("Posiciones");
     posiciones.rect = plat::RectTransform::Stretch();
-    for (int p = 0; p < MedidasPentagrama::kPosiciones; ++p) {
+    for (int p = 0; p < ejemplo.posiciones; ++p) {
         plat::UiNode& posicion = posiciones.AddChild(NombreDePosicion(p));
         posicion.rect = plat::RectTransform::TopBand(YDePosicion(p) - kMedioEspacio / 2, kMedioEspacio);
     }
@@ -153,7 +217,7 @@ float AltoPentagramasDePagina(int pagina) {
                : n * MedidasPentagrama::kBloque + (n - 1) * MedidasPentagrama::kSeparacion + MedidasPentagrama::kBajo;
 }
 
-void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina) {
+void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina, plat::UiNode* reproductor) {
     using M = MedidasPentagrama;
     const auto staves = ejemplos::DePagina(pagina);
     if (staves.empty()) {
@@ -177,13 +241,35 @@ void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina)
         staff.rect = plat::RectTransform::At(0, 0, ejemplo.ancho, M::kAlto);
         staff.rect.pivot = {0, 0};
         staff.rect.anchoredPosition = {0, y + M::kPieAlto};
+        if (reproductor != nullptr && !ejemplo.pasos.empty()) {
+            BuildOirEjemplo(staff, ejemplo, *reproductor);
+            if (std::all_of(ejemplo.pasos.begin(), ejemplo.pasos.end(), Compuesto) && area.Parent() != nullptr) {
+                BuildOirReducido(ctx, *area.Parent(), staff, ejemplo, *reproductor);
+            }
+        }
         y += M::kBloque + M::kSeparacion;
     }
 }
 
 void BuildPentagramasTeoria(SceneContext& ctx) {
+    // Stays active while the pages come and go, so it sees a page turned away.
+    plat::UiNode& reproductor = ctx.root->AddChild("Rutinas-Ejemplos");
+    reproductor.rect = plat::RectTransform::At(0, 0, 0, 0);
+    auto& player = reproductor.AddScript<ReproducirEjemplos_UI>();
+    player.notas = &ctx.Node("Notas");
+    player.colorTinta = Theme::kInk;
+    player.colorSonando = Theme::kAccent;
+    // The exam's own gap between the notes of a melodic question, at the tempo set.
+    player.gap = [] {
+        constexpr float kSegundosPorUnidad = 0.1F;
+        const float tiempo = AAValores::miIntervalosEntrenamiento
+                                 ? static_cast<float>(acceso::Registro().Tiempo) * kSegundosPorUnidad
+                                 : 1.0F;
+        return AAUtilExamen::PausaMelodica(tiempo);
+    };
+    ctx.Register("Rutinas-Ejemplos", reproductor);
     for (std::int32_t k = 1; k <= AAValores::idMaximaTeoria; ++k) {
-        BuildPentagramasDePagina(ctx, ctx.Node("Pentagrama-" + std::to_string(k)), k);
+        BuildPentagramasDePagina(ctx, ctx.Node("Pentagrama-" + std::to_string(k)), k, &reproductor);
     }
 }
 

@@ -21,6 +21,10 @@ struct PentagramaEjemplo {
     bool becuadros = false;
     // The fixed label that says what the example shows, or -1 for none.
     int pie = -1;
+    // What its play control sounds: each step's MIDI numbers, lowest first.
+    std::vector<std::vector<std::int32_t>> pasos;
+    // Staff positions from C6 down; more reach further below with ledger lines.
+    int posiciones = 21;
 };
 
 // The staff's metrics, in screen units of the 1080x1920 reference, sized to read
@@ -33,6 +37,9 @@ struct MedidasPentagrama {
     static constexpr float kCabezaAncho = 50;
     static constexpr float kApartadoSegunda = 2 * 32.5F;
     static constexpr int kPosiciones = 21;
+    // The clef's right edge and a little air, and the room the final bar line takes.
+    static constexpr float kFinClave = 3.2F * kEspacio;
+    static constexpr float kFinPauta = 0.5F * kEspacio;
     // A caption over each staff, and the least room between one staff and the next caption.
     static constexpr float kPieAlto = 38;
     static constexpr float kPieTamano = 30;
@@ -58,10 +65,13 @@ float AltoPentagramasDePagina(int pagina);
 
 // The staves of theory page `pagina` in its staff area, one under the other from
 // its top, each under its caption. Each staff is named
-// "Pentagrama-" and its example's id, its caption "Pie-" and the id.
-void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina);
+// "Pentagrama-" and its example's id, its caption "Pie-" and the id. A staff with
+// steps to sound gets a play control "Button-OirEjemplo" over it and its caption,
+// its sign at the caption's right end, wired to `reproductor`.
+void BuildPentagramasDePagina(SceneContext& ctx, plat::UiNode& area, int pagina, plat::UiNode* reproductor = nullptr);
 
-// Every theory page's staves, in the staff areas registered as "Pentagrama-1" to "Pentagrama-13".
+// Every theory page's staves, in the staff areas registered as "Pentagrama-1" to
+// "Pentagrama-13", and the player of their examples "Rutinas-Ejemplos" (needs "Notas").
 void BuildPentagramasTeoria(SceneContext& ctx);
 
 }  // namespace scene

@@ -147,7 +147,7 @@ def write_catalogue(rows):
            "  <IdEjemplosColeccion>APP_Intervalos_Ejemplos</IdEjemplosColeccion>",
            "  <Descripcion>Ejemplos de las páginas de teoría, en clave de sol</Descripcion>",
            "  <Ejemplos>"]
-    for i, (const, description, notes, _, _, _) in enumerate(rows):
+    for i, (const, description, notes, _, _, _, _) in enumerate(rows):
         out += ["    <Ejemplo>", f"      <IdEjemplo>{i + 1}</IdEjemplo>",
                 f"      <Descripcion>{escape(const + ': ' + description)}</Descripcion>", "      <Notas>"]
         for midi, first in notes:
@@ -165,11 +165,13 @@ def write_layouts(rows):
            "#include <string>", "#include <utility>", "#include <vector>", "",
            '#include "core/Textos.h"', '#include "scene/Pentagrama.h"', "", "namespace scene::ejemplos {", ""]
     pages = {}
-    for i, (const, description, _, start, barlines, width) in enumerate(rows):
+    for i, (const, description, _, start, barlines, width, steps) in enumerate(rows):
         bars = ", ".join(f"{b}F" for b in barlines)
+        # What the play control sounds: each step's MIDI numbers, lowest first, as the staff reads.
+        sound = ", ".join("{" + ", ".join(str(m) for m in step) + "}" for step in steps)
         out.append(f"// {description}")
         out.append(f"inline PentagramaEjemplo {const}() {{")
-        out.append(f"    return {{{i}, {start}F, {{{bars}}}, {width}F, false, texto::kPie{const}}};")
+        out.append(f"    return {{{i}, {start}F, {{{bars}}}, {width}F, false, texto::kPie{const}, {{{sound}}}}};")
         out.append("}")
         pages.setdefault(int(const[1:-1]), []).append(const)
     out += ["", "// The staves of theory page `pagina`, in the order the page shows them, with their ids.",
@@ -190,7 +192,8 @@ def main():
     rows = []
     for const, description, bars in EXAMPLES:
         notes, start, barlines, width = layout(bars)
-        rows.append((const, description, notes, start, barlines, width))
+        steps = [sorted(m for m, _ in step) for _, step in steps_of(bars)]
+        rows.append((const, description, notes, start, barlines, width, steps))
     write_catalogue(rows)
     write_layouts(rows)
 

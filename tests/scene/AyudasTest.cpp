@@ -96,12 +96,14 @@ TEST_F(Ayudas, AfterTheCheckTheScoreSitsUnderTheQuestionsAndWrongTilesNameTheAsk
             EXPECT_EQ(Texto(tile + "/Marca-Mal/Pedido"), "\u2713 " + asked) << q;
         }
     }
-    // The solution view shows the asked intervals as labels: no second line.
+    // The solution view shows the asked intervals as labels on plain tiles, neither
+    // right nor wrong: no second line.
     app->Tap(Nodo("*/Button-Comprobar"));
     app->Frames(2);
     for (std::size_t q = 0; q < n; ++q) {
         const std::string tile = "*/Grid-Preguntas/#" + std::to_string(q);
-        EXPECT_EQ(Nodo(tile).Get<plat::Button>().colors.disabled, Theme::kRightSoft) << q;
+        EXPECT_EQ(Nodo(tile).Get<plat::Button>().colors.disabled, Theme::kSurface) << q;
+        EXPECT_EQ(Nodo(tile).FindChild("Marca-Bien"), nullptr) << q;
         EXPECT_EQ(Nodo(tile).FindChild("Marca-Mal"), nullptr) << q;
     }
 }

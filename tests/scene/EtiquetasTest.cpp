@@ -141,6 +141,10 @@ TEST_F(Etiquetas, TheMarkAndTheAskedIntervalStayClearOfTheTileLabel) {
         const plat::Rect r = pedido.WorldRect();
         EXPECT_LT(abajo, r.y + (r.h - static_cast<float>(p.h) / escala) / 2) << "the asked line touches it at " << alto;
         EXPECT_LE(r.y + r.h, tile.WorldRect().y + tile.WorldRect().h) << alto;
+        // The replay control has a corner of its own: over the label line, left of the mark.
+        const plat::Rect icono = Nodo("*/Capa-ReproducirPreguntas/#0/Icono").WorldRect();
+        EXPECT_LT(icono.y + icono.h, arriba) << "the replay control touches the label at " << alto;
+        EXPECT_LT(icono.x + icono.w, signo.x) << "the replay control touches the mark at " << alto;
     }
 }
 

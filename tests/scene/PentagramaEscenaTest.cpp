@@ -14,6 +14,7 @@
 #include "core/Textos.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/sdl/FontCache.h"
+#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "scene/EjemplosTeoria.h"
 #include "scene/Pentagrama.h"
@@ -353,6 +354,101 @@ TEST_F(Ejemplos, TextsAndCaptionsFitTheirRoomInEveryLanguage) {
                 EXPECT_FALSE(leyenda.empty()) << nombre;
                 EXPECT_LE(AnchoDeLinea(fuentes, leyenda, pie.Get<plat::TextLabel>().fontSize), pie.ComputeRect().w)
                     << nombre;
+            }
+        }
+    }
+    plat::InstallServices(nullptr);
+}
+
+// One thing drawn on a theory page, from its top to its bottom in reference units.
+struct Bloque {
+    std::string nombre;
+    float arriba = 0;
+    float abajo = 0;
+    float rectArriba = 0;  // a text's rect, where the text may start
+};
+
+// A label's text as the renderer sets it in a window `alto` pixels high.
+Bloque BloqueDeTexto(plat::sdl::FontCache& fuentes, const plat::UiNode& node, const std::string& texto, int alto) {
+    const auto box = plat::sdl::Letterbox::Fit(alto * 9 / 16, alto);
+    const auto& label = node.Get<plat::TextLabel>();
+    const plat::Rect r = node.ComputeRect();
+    const int pixeles = std::max(1, box.Length(label.fontSize));
+    const int ancho = label.wrap ? std::max(1, box.ToPixels(r).w) : 1 << 20;
+    const float h =
+        static_cast<float>(testing_support::AltoDeTexto(fuentes, texto, pixeles, ancho, label.bold)) / box.Scale();
+    float y = r.y;
+    if (label.vAlign == plat::VAlign::Middle) {
+        y = r.y + (r.h - h) / 2;
+    } else if (label.vAlign == plat::VAlign::Bottom) {
+        y = r.y + r.h - h;
+    }
+    return {node.Name(), y, y + h, r.y};
+}
+
+// In every language, at the smallest window, a laptop's and the full reference
+// size, each text of a theory page ends above the next thing below it: the title
+// above the text, the text above the first staff's caption (or the arrows), each
+// caption above its staff.
+TEST_F(Ejemplos, NoTheoryTextRunsIntoWhatLiesBelowItAtAnySize) {
+    plat::sdl::FontCache fuentes;
+    plat::HeadlessServices services(std::filesystem::path(CANTRELO_ASSETS_DIR) / "text", testing::TempDir());
+    plat::InstallServices(&services);
+    constexpr int kVentanas[] = {640, 768, 1920};
+    for (const idiomas::Ofrecido& ofrecido : idiomas::kOfrecidos) {
+        SCOPED_TRACE(ofrecido.id);
+        AAValores::Reset();
+        AAValores::miHerramienta = std::make_unique<AAUtil>();
+        AAValores::miHerramienta->CargarIdioma(ofrecido.id);
+        const std::unique_ptr<plat::UiNode> raiz = scene::BuildScene();
+        const plat::Rect flechas = raiz->FindAny("NavegacionTeoria")->ComputeRect();
+        for (int pagina = 1; pagina <= AAValores::idMaximaTeoria; ++pagina) {
+            const plat::UiNode& panel = *raiz->FindAny("Teoria-" + std::to_string(pagina));
+            // The page's labels with the texts the language gives them, its staves, the arrows.
+            AAUtil& util = *AAValores::miHerramienta;
+            const auto i = static_cast<std::size_t>(pagina - 1);
+            std::vector<std::pair<const plat::UiNode*, std::string>> textos = {
+                {panel.FindChild("Texto-Numero"), panel.FindChild("Texto-Numero")->Get<plat::TextLabel>().text},
+                {panel.FindChild("Texto-Titulo"), util.DevolverTextoI(texto::kTitulosTeoria[i])},
+                {panel.FindChild("Texto-Teoria"), util.DevolverTextoI(texto::kTextosTeoria[i])},
+            };
+            std::vector<Bloque> fijos = {{"NavegacionTeoria", flechas.y, flechas.y + flechas.h, flechas.y}};
+            const plat::UiNode& area = *panel.FindChild("Pentagrama");
+            for (std::size_t k = 0; k < area.ChildCount(); ++k) {
+                const plat::UiNode& hijo = area.Child(k);
+                if (hijo.Name().rfind("Pie-", 0) == 0) {
+                    const std::string id = hijo.Name().substr(4);
+                    const auto caso = std::find_if(std::begin(kCasos), std::end(kCasos),
+                                                   [&](const Caso& c) { return id == c.nombre; });
+                    ASSERT_NE(caso, std::end(kCasos)) << id;
+                    textos.emplace_back(&hijo, util.DevolverTextoI(caso->ejemplo().pie));
+                } else {
+                    const plat::Rect r = hijo.FindChild("Marco")->ComputeRect();
+                    fijos.push_back({hijo.Name(), r.y, r.y + r.h, r.y});
+                }
+            }
+            for (const auto& [t, texto] : textos) {
+                EXPECT_FALSE(texto.empty()) << "page " << pagina << " " << t->Name();
+            }
+            for (const int alto : kVentanas) {
+                std::vector<Bloque> bloques = fijos;
+                for (const auto& [t, texto] : textos) {
+                    bloques.push_back(BloqueDeTexto(fuentes, *t, texto, alto));
+                }
+                for (const auto& [t, texto] : textos) {
+                    const Bloque b = BloqueDeTexto(fuentes, *t, texto, alto);
+                    const Bloque* siguiente = nullptr;
+                    for (const Bloque& o : bloques) {
+                        if (o.nombre != b.nombre && o.rectArriba > b.rectArriba &&
+                            (siguiente == nullptr || o.arriba < siguiente->arriba)) {
+                            siguiente = &o;
+                        }
+                    }
+                    ASSERT_NE(siguiente, nullptr) << b.nombre;
+                    EXPECT_LE(b.abajo, siguiente->arriba)
+                        << "page " << pagina << ": " << b.nombre << " runs into " << siguiente->nombre << " at "
+                        << alto * 9 / 16 << "x" << alto << " by " << b.abajo - siguiente->arriba;
+                }
             }
         }
     }
