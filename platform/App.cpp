@@ -75,6 +75,9 @@ void App::Frame(double now) {
     RunStarts();
     RunUpdates();
     RunRoutines();
+    // What the updates and routines switched on starts now, so that a control shown
+    // in this frame already listens when the next frame's taps and keys arrive.
+    RunStarts();
     LayoutNow();
     events_.EndFrame();
 }
@@ -98,11 +101,16 @@ void App::LayoutNow() {
 }
 
 void App::RunStarts() {
-    std::vector<ScriptRef> scripts;
-    CollectActive(*root_, scripts);
-    for (const ScriptRef& ref : scripts) {
-        if (StillActive(ref)) {
-            StartOnce(*ref.script);
+    // A start hook may switch on more of the tree: their hooks run too, in this pass.
+    for (bool started = true; started;) {
+        started = false;
+        std::vector<ScriptRef> scripts;
+        CollectActive(*root_, scripts);
+        for (const ScriptRef& ref : scripts) {
+            if (StillActive(ref) && !ref.script->Started()) {
+                StartOnce(*ref.script);
+                started = true;
+            }
         }
     }
 }

@@ -10,7 +10,8 @@
 namespace plat {
 
 // The frame loop over one screen tree. A frame: input, start hooks of newly
-// active scripts, per-frame hooks in tree order, routines, layout. Every hook,
+// active scripts, per-frame hooks in tree order, routines, the start hooks of
+// what those switched on, layout. Every hook,
 // listener and routine step runs through the error guard.
 class App {
 public:
