@@ -37,6 +37,9 @@ public:
     void Process(UiNode& root);
     void EndFrame() { keysNow_.clear(); }
     [[nodiscard]] bool KeyWentDown(Key key) const { return keysNow_.count(key) != 0; }
+    // A key press acts once: the control it pressed takes it, and for the rest of
+    // the frame the key reads as not pressed. False when it was not down.
+    bool TakeKey(Key key) { return keysNow_.erase(key) != 0; }
 
     // Top-most tap target and its control at p, over the last layout pass.
     static Hit HitTest(UiNode& root, Vec2 p);

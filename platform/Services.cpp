@@ -29,7 +29,7 @@ std::optional<Key> KeyNamed(std::string_view name) {
         {"back", Key::Back},   {"menu", Key::Menu}, {"space", Key::Space}, {"enter", Key::Enter}, {"left", Key::Left},
         {"right", Key::Right}, {"up", Key::Up},     {"down", Key::Down},   {"1", Key::Digit1},    {"2", Key::Digit2},
         {"3", Key::Digit3},    {"4", Key::Digit4},  {"5", Key::Digit5},    {"6", Key::Digit6},    {"7", Key::Digit7},
-        {"8", Key::Digit8},    {"9", Key::Digit9},
+        {"8", Key::Digit8},    {"9", Key::Digit9},  {"n", Key::N},
     };
     for (const auto& [n, key] : kNames) {
         if (n == name) {

@@ -28,7 +28,8 @@ enum class Key {
     Digit6,
     Digit7,
     Digit8,
-    Digit9
+    Digit9,
+    N
 };
 
 // The key of a script step's name ("back", "space", "enter", "left", "1" ...), if there is one.

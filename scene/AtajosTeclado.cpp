@@ -23,6 +23,16 @@ bool Tecla(plat::Key key) {
     return plat::Svc().KeyWentDown(key);
 }
 
+// The key presses the control; once it has, no other control sees it in this frame.
+bool PulsarCon(plat::Key key, plat::UiNode& control) {
+    plat::App* app = plat::App::Current();
+    if (app == nullptr || !Tecla(key) || !AtajosTeclado::Pulsar(control)) {
+        return false;
+    }
+    app->Events().TakeKey(key);
+    return true;
+}
+
 }  // namespace
 
 bool AtajosTeclado::Pulsar(plat::UiNode& control) {
@@ -49,17 +59,14 @@ void AtajosTeclado::Update() {
 }
 
 void AtajosTeclado::Escuchar() {
-    if (Tecla(plat::Key::Space)) {
-        Pulsar(acceso::Campo(buttonEscuchar, "buttonEscuchar"));
-    } else if (Tecla(plat::Key::Enter)) {
-        Pulsar(acceso::Campo(buttonResponder, "buttonResponder"));
-    }
+    PulsarCon(plat::Key::Space, acceso::Campo(buttonEscuchar, "buttonEscuchar"));
+    PulsarCon(plat::Key::Enter, acceso::Campo(buttonResponder, "buttonResponder"));
 }
 
 void AtajosTeclado::Entrenar() {
     SeguirPreguntas();
-    if (Tecla(plat::Key::Enter)) {
-        Pulsar(acceso::Campo(buttonComprobar, "buttonComprobar"));
+    if (PulsarCon(plat::Key::Enter, acceso::Campo(buttonComprobar, "buttonComprobar")) ||
+        PulsarCon(plat::Key::N, acceso::Campo(buttonNuevoExamen, "buttonNuevoExamen"))) {
         return;
     }
     if (Tecla(plat::Key::Left)) {

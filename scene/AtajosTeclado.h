@@ -8,11 +8,10 @@ class UiNode;
 
 // Keyboard shortcuts of the exam, for the desktop: on the listening panel Space
 // listens (or listens again) and Enter answers; on the answer panel Enter checks,
-// the arrow keys move a focus ring between the questions and the number keys 1
-// to 9 choose one of the first nine answer buttons and give it to the question in
-// the ring, which then moves on. Escape is the back key everywhere. A key acts
-// as a tap on the centre of its control would: not on a hidden, covered or
-// disabled one.
+// N starts a new exam once the exam is checked, the arrow keys move a focus ring between the questions and the number
+// keys 1 to 9 choose one of the first nine answer buttons and give it to the question in the ring, which then moves on.
+// Escape is the back key everywhere. A key acts as a tap on the centre of its control would: not on a hidden, covered
+// or disabled one, and a key press acts on one control only.
 class AtajosTeclado : public plat::Script<AtajosTeclado> {
 public:
     plat::UiNode* panelEscuchar = nullptr;
@@ -20,6 +19,7 @@ public:
     plat::UiNode* buttonResponder = nullptr;
     plat::UiNode* panelEntrenar = nullptr;
     plat::UiNode* buttonComprobar = nullptr;
+    plat::UiNode* buttonNuevoExamen = nullptr;
     plat::UiNode* gridPreguntas = nullptr;
     plat::UiNode* gridRespuestas = nullptr;
     // The focus ring: an outline drawn over the question in focus.

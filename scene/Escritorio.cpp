@@ -16,6 +16,7 @@ void BuildEscritorio(SceneContext& ctx) {
     atajos.buttonResponder = &ctx.Node("Button-Responder");
     atajos.panelEntrenar = &ctx.Node(paneles::kEntrenar);
     atajos.buttonComprobar = &ctx.Node("Button-Comprobar");
+    atajos.buttonNuevoExamen = &ctx.Node("Button-NuevoExamen");
     atajos.gridPreguntas = &ctx.Node("Grid-Preguntas");
     atajos.gridRespuestas = &ctx.Node("Grid-Respuestas");
     atajos.anillo = &ctx.Node("Anillo-Foco");

@@ -21,6 +21,8 @@ std::optional<Key> Shortcut(SDL_Keycode code) {
             return Key::Up;
         case SDLK_DOWN:
             return Key::Down;
+        case SDLK_n:
+            return Key::N;
         default:
             break;
     }
