@@ -6,6 +6,7 @@
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "core/AvisosExamen.h"
 #include "core/Textos.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "platform/UiNode.h"
@@ -85,11 +86,32 @@ plat::Routine Comparar(plat::UiNode* notas, plat::UiNode* leyenda, DosNotas eleg
 
 }  // namespace
 
+ReproducirPreguntasComprobadas_UI::Aviso::~Aviso() {
+    if (id != 0) {
+        AvisosExamen::Retirar(id);
+    }
+}
+
+void ReproducirPreguntasComprobadas_UI::Start() {
+    if (alGenerar_.id == 0) {
+        alGenerar_.id = AvisosExamen::AlGenerar([this] { NuevoExamen(); });
+    }
+}
+
+void ReproducirPreguntasComprobadas_UI::NuevoExamen() {
+    StopAllRoutines();
+    if (leyenda != nullptr) {
+        acceso::Herramienta().CambiarTextoATexto_UI(*leyenda, "");
+    }
+    reconstruir_ = true;
+}
+
 void ReproducirPreguntasComprobadas_UI::Update() {
     Seguir();
     const plat::UiNode& grid = acceso::Campo(preguntas, "preguntas");
     const std::size_t n = AAValores::estadoBotonComprobar == kRespondiendo ? 0 : grid.ChildCount();
-    if (Node().ChildCount() != n) {
+    if (reconstruir_ || Node().ChildCount() != n) {
+        reconstruir_ = false;
         Construir(n);
     }
 }
