@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/AvisosExamen.h"
 #include "core/Textos.h"
+#include "core/idioma/RotuloIdioma.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "platform/UiNode.h"
 
@@ -66,17 +69,18 @@ plat::Routine Sonar(plat::UiNode* notas, std::int32_t primera, std::int32_t segu
 
 // Chosen interval, pause, asked interval; the caption follows what sounds.
 plat::Routine Comparar(plat::UiNode* notas, plat::UiNode* leyenda, DosNotas elegida, float gapElegida,
-                       std::string textoElegida, std::int32_t primeraPreguntada, std::int32_t segundaPreguntada,
-                       float gapPreguntada, std::string textoPreguntada, float pausa) {
+                       std::vector<RotuloIdioma::Pieza> textoElegida, std::int32_t primeraPreguntada,
+                       std::int32_t segundaPreguntada, float gapPreguntada,
+                       std::vector<RotuloIdioma::Pieza> textoPreguntada, float pausa) {
     AAUtil& util = acceso::Herramienta();
-    util.CambiarTextoATexto_UI(*leyenda, textoElegida);
+    RotuloIdioma::Escribir(*leyenda, textoElegida);
     util.ReproducirNota(Posicion(*notas, elegida.primera), *notas);
     if (gapElegida > 0) {
         co_await plat::WaitSeconds{gapElegida};
     }
     util.ReproducirNota(Posicion(*notas, elegida.segunda), *notas);
     co_await plat::WaitSeconds{pausa};
-    util.CambiarTextoATexto_UI(*leyenda, textoPreguntada);
+    RotuloIdioma::Escribir(*leyenda, textoPreguntada);
     util.ReproducirNota(primeraPreguntada, *notas);
     if (gapPreguntada > 0) {
         co_await plat::WaitSeconds{gapPreguntada};
@@ -101,7 +105,7 @@ void ReproducirPreguntasComprobadas_UI::Start() {
 void ReproducirPreguntasComprobadas_UI::NuevoExamen() {
     StopAllRoutines();
     if (leyenda != nullptr) {
-        acceso::Herramienta().CambiarTextoATexto_UI(*leyenda, "");
+        RotuloIdioma::Escribir(*leyenda, {});
     }
     reconstruir_ = true;
 }
@@ -133,7 +137,7 @@ void ReproducirPreguntasComprobadas_UI::Construir(std::size_t n) {
     StopAllRoutines();
     Node().DestroyChildren();
     if (n == 0) {
-        acceso::Herramienta().CambiarTextoATexto_UI(acceso::Campo(leyenda, "leyenda"), "");
+        RotuloIdioma::Escribir(acceso::Campo(leyenda, "leyenda"), {});
     }
     const plat::UiNode& plantilla = acceso::Campo(botonReproducir, "botonReproducir");
     for (std::size_t q = 0; q < n; ++q) {
@@ -162,21 +166,19 @@ void ReproducirPreguntasComprobadas_UI::Reproducir(std::int32_t q) {
     const std::int32_t primera = AAValores::posicionesNotasAReproducir.at(2 * k);
     const std::int32_t segunda = AAValores::posicionesNotasAReproducir.at(2 * k + 1);
     const float gap = Armonico(pregunta.IndiceIntervaloActivo) ? 0.0F : Gap();
-    AAUtil& util = acceso::Herramienta();
     plat::UiNode& caption = acceso::Campo(leyenda, "leyenda");
-    const std::string textoPreguntada =
-        util.DevolverTextoI(texto::kLeyendaPreguntado) + " " + acceso::IdDeIntervalo(pregunta.IndiceIntervaloActivo);
+    std::vector<RotuloIdioma::Pieza> textoPreguntada = {texto::kLeyendaPreguntado,
+                                                        " " + acceso::IdDeIntervalo(pregunta.IndiceIntervaloActivo)};
     const bool comparar = AAValores::estadoBotonComprobar == kMisRespuestas && !respuesta.RespuestaBien &&
                           respuesta.IndiceIntervaloActivo >= 0;
     if (!comparar) {
-        util.CambiarTextoATexto_UI(caption, textoPreguntada);
+        RotuloIdioma::Escribir(caption, std::move(textoPreguntada));
         StartRoutine(Sonar(&acceso::Campo(notas, "notas"), primera, segunda, gap));
         return;
     }
     const std::int32_t elegido = respuesta.IndiceIntervaloActivo;
-    const std::string textoElegida =
-        util.DevolverTextoI(texto::kLeyendaTuRespuesta) + " " + acceso::IdDeIntervalo(elegido);
+    std::vector<RotuloIdioma::Pieza> textoElegida = {texto::kLeyendaTuRespuesta, " " + acceso::IdDeIntervalo(elegido)};
     StartRoutine(Comparar(&acceso::Campo(notas, "notas"), &caption, NotasDe(elegido, pregunta.MidiPrimerNota),
-                          Armonico(elegido) ? 0.0F : Gap(), textoElegida, primera, segunda, gap, textoPreguntada,
-                          kPausaComparacion));
+                          Armonico(elegido) ? 0.0F : Gap(), std::move(textoElegida), primera, segunda, gap,
+                          std::move(textoPreguntada), kPausaComparacion));
 }

@@ -36,10 +36,6 @@ std::string Porcentaje(const Acierto& a) {
     return std::to_string((a.bien * 100 + a.total / 2) / a.total) + "%";
 }
 
-std::string IdiomaActual() {
-    return AAValores::idiomaActual ? AAValores::idiomaActual->IdIdioma.value_or("") : std::string();
-}
-
 // The switched-on intervals with questions in the weeks shown, the most asked first,
 // drawn in catalogue order.
 std::vector<Acierto> Series(const std::vector<ExamenRegistrado>& examenes, std::int64_t hoy) {
@@ -79,8 +75,8 @@ void ProgresoHistorial_UI::Update() {
     const std::uint64_t frame = plat::Time::Frame();
     const bool vueltaAMostrar = frame != frameVisto_ + 1;
     frameVisto_ = frame;
-    if (!dibujado_ || vueltaAMostrar || versionVista_ != RegistroHistorial::Version() ||
-        idiomaVisto_ != IdiomaActual() || diaVisto_ != FechaLocal::Dia(plat::Svc().LocalTimeTicks())) {
+    if (!dibujado_ || vueltaAMostrar || versionVista_ != RegistroHistorial::Version() || idioma_.Cambio() ||
+        diaVisto_ != FechaLocal::Dia(plat::Svc().LocalTimeTicks())) {
         Dibujar();
     }
 }
@@ -91,7 +87,7 @@ void ProgresoHistorial_UI::Dibujar() {
     const std::int64_t hoy = plat::Svc().LocalTimeTicks();
     dibujado_ = true;
     versionVista_ = RegistroHistorial::Version();
-    idiomaVisto_ = IdiomaActual();
+    (void)idioma_.Cambio();
     diaVisto_ = FechaLocal::Dia(hoy);
 
     AAUtil& util = acceso::Herramienta();

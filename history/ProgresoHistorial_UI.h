@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/idioma/SeguirIdioma.h"
 #include "platform/ScreenScript.h"
 
 namespace plat {
@@ -41,7 +42,7 @@ private:
 
     std::uint64_t frameVisto_ = 0;
     std::uint64_t versionVista_ = 0;
-    std::string idiomaVisto_;
+    SeguirIdioma idioma_;
     std::int64_t diaVisto_ = -1;
     bool dibujado_ = false;
 };
