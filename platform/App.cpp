@@ -72,9 +72,17 @@ void App::Frame(double now) {
     LayoutNow();
     events_.BeginFrame();
     events_.Process(*root_);
+    if (events_.Tapped()) {
+        focus_.Hide();
+    }
+    RunStarts();
+    // Keys press controls where taps do, before the scripts run.
+    focus_.HandleKeys(*root_, events_);
     RunStarts();
     RunUpdates();
     RunRoutines();
+    LayoutNow();
+    focus_.HandleArrows(*root_, events_);
     // What the updates and routines switched on starts now, so that a control shown
     // in this frame already listens when the next frame's taps and keys arrive.
     RunStarts();

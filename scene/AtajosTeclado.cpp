@@ -49,13 +49,36 @@ bool AtajosTeclado::Pulsar(plat::UiNode& control) {
 }
 
 void AtajosTeclado::Update() {
-    if (acceso::Campo(panelEscuchar, "panelEscuchar").ActiveInHierarchy()) {
+    SeguirFoco();
+    if (acceso::Campo(panelEscuchar, "panelEscuchar").ActiveInHierarchy() && !focoAjeno_) {
         Escuchar();
     }
     if (acceso::Campo(panelEntrenar, "panelEntrenar").ActiveInHierarchy()) {
         Entrenar();
     }
     DibujarAnillo();
+}
+
+// The keyboard focus on a question tile (or its replay control) is the ring's
+// question; on any other control the shortcuts of Space, Enter and the arrows
+// leave the keys to it.
+void AtajosTeclado::SeguirFoco() {
+    plat::App* app = plat::App::Current();
+    const plat::UiNode* foco = app != nullptr && app->Focus().Shown() ? app->Focus().Focused() : nullptr;
+    focoAjeno_ = false;
+    if (foco == nullptr) {
+        return;
+    }
+    const plat::UiNode* padre = foco->Parent();
+    if (padre == gridPreguntas || (padre != nullptr && padre == capaRepaso)) {
+        // The ring takes it over, with the exam's keys.
+        foco_ = static_cast<int>(foco->SiblingIndex());
+        visible_ = true;
+        app->Focus().Hide();
+        return;
+    }
+    focoAjeno_ = true;
+    visible_ = false;
 }
 
 void AtajosTeclado::Escuchar() {
@@ -65,21 +88,41 @@ void AtajosTeclado::Escuchar() {
 
 void AtajosTeclado::Entrenar() {
     SeguirPreguntas();
-    if (PulsarCon(plat::Key::Enter, acceso::Campo(buttonComprobar, "buttonComprobar")) ||
-        PulsarCon(plat::Key::N, acceso::Campo(buttonNuevoExamen, "buttonNuevoExamen"))) {
+    if (PulsarCon(plat::Key::N, acceso::Campo(buttonNuevoExamen, "buttonNuevoExamen")) || Repetir()) {
         return;
     }
-    if (Tecla(plat::Key::Left)) {
-        Mover(-1);
-    } else if (Tecla(plat::Key::Right)) {
-        Mover(1);
-    } else if (Tecla(plat::Key::Up)) {
-        Mover(-columnas);
-    } else if (Tecla(plat::Key::Down)) {
-        Mover(columnas);
+    if (focoAjeno_) {
+        Numeros();
+        return;
     }
+    if (PulsarCon(plat::Key::Enter, acceso::Campo(buttonComprobar, "buttonComprobar"))) {
+        return;
+    }
+    static constexpr std::pair<plat::Key, int> kFlechas[] = {
+        {plat::Key::Left, -1}, {plat::Key::Right, 1}, {plat::Key::Up, 0}, {plat::Key::Down, 0}};
+    for (const auto& [tecla, paso] : kFlechas) {
+        if (Tecla(tecla)) {
+            plat::App::Current()->Events().TakeKey(tecla);
+            const int fila = tecla == plat::Key::Up ? -columnas : columnas;
+            Mover(paso != 0 ? paso : fila);
+            break;
+        }
+    }
+    Numeros();
+}
+
+// R plays the checked question in the ring again, as a tap on its replay control would.
+bool AtajosTeclado::Repetir() {
+    if (capaRepaso == nullptr || !Tecla(plat::Key::R) || foco_ >= static_cast<int>(capaRepaso->ChildCount())) {
+        return false;
+    }
+    return PulsarCon(plat::Key::R, capaRepaso->Child(static_cast<std::size_t>(foco_)));
+}
+
+void AtajosTeclado::Numeros() {
     for (int k = 0; k < 9; ++k) {
         if (Tecla(kNumeros[k])) {
+            plat::App::Current()->Events().TakeKey(kNumeros[k]);
             Elegir(k);
             return;
         }
@@ -110,6 +153,24 @@ void AtajosTeclado::Mover(int paso) {
     }
     visible_ = true;
     MostrarEnVista(acceso::Campo(gridPreguntas, "gridPreguntas").Child(static_cast<std::size_t>(foco_)));
+    Enfocar();
+}
+
+// The keyboard focus goes with the ring: to the tile, or after the check to its replay control.
+void AtajosTeclado::Enfocar() {
+    plat::App* app = plat::App::Current();
+    if (app == nullptr) {
+        return;
+    }
+    const auto k = static_cast<std::size_t>(foco_);
+    plat::UiNode& preguntas = acceso::Campo(gridPreguntas, "gridPreguntas");
+    if (capaRepaso != nullptr && k < capaRepaso->ChildCount()) {
+        app->Focus().Set(&capaRepaso->Child(k));
+    } else if (k < preguntas.ChildCount()) {
+        app->Focus().Set(&preguntas.Child(k));
+    }
+    // Drawn by the ring, and its keys stay the exam's.
+    app->Focus().Hide();
 }
 
 void AtajosTeclado::Elegir(int k) {
@@ -141,6 +202,7 @@ void AtajosTeclado::Elegir(int k) {
         ++foco_;
         MostrarEnVista(preguntas.Child(static_cast<std::size_t>(foco_)));
     }
+    Enfocar();
 }
 
 // Scrolls the node's view so the whole node shows, then lays the tree out again

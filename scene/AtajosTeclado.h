@@ -22,6 +22,7 @@ public:
     plat::UiNode* buttonNuevoExamen = nullptr;
     plat::UiNode* gridPreguntas = nullptr;
     plat::UiNode* gridRespuestas = nullptr;
+    plat::UiNode* capaRepaso = nullptr;  // the replay controls over the checked tiles
     // The focus ring: an outline drawn over the question in focus.
     plat::UiNode* anillo = nullptr;
     int columnas = 1;
@@ -32,8 +33,12 @@ public:
     static bool Pulsar(plat::UiNode& control);
 
 private:
+    void SeguirFoco();
     void Escuchar();
     void Entrenar();
+    void Numeros();
+    bool Repetir();
+    void Enfocar();
     void Mover(int paso);
     void Elegir(int k);
     void SeguirPreguntas();
@@ -42,5 +47,6 @@ private:
 
     int foco_ = 0;
     bool visible_ = false;
+    bool focoAjeno_ = false;
     const plat::UiNode* primera_ = nullptr;
 };

@@ -359,6 +359,12 @@ void ScriptRunner::Step(const std::string& line) {
             if (node.ActiveInHierarchy() != (what == "active")) {
                 throw StepFailure(node.Path() + (node.ActiveInHierarchy() ? " is active" : " is inactive"));
             }
+        } else if (what == "focus") {
+            need(3);
+            const UiNode* focused = app_.Focus().Shown() ? app_.Focus().Focused() : nullptr;
+            if (focused != &Resolve(app_.Root(), t[2])) {
+                throw StepFailure("the focus is on " + (focused != nullptr ? focused->Path() : std::string("nothing")));
+            }
         } else if (what == "toggle") {
             need(4);
             if (t[3] != "on" && t[3] != "off") {
