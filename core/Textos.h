@@ -80,7 +80,17 @@ enum : int {
     kPracticarFallos = 169,
     kProgresoSemanasNota = 170,
     kConfusionVez = 171,
-    kCantidadTextos = 172
+    // The keyboard help (F1): its title, the keys of every panel, those of the exam panels.
+    kAyudaTitulo = 172,
+    kAyudaTab = 173,
+    kAyudaPulsar = 174,
+    kAyudaFlechas = 175,
+    kAyudaAtras = 176,
+    kAyudaAyuda = 177,
+    kAyudaEscucharTeclas = 178,
+    kAyudaEntrenarTeclas = 179,
+    kAyudaRepasoTeclas = 180,
+    kCantidadTextos = 181
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

@@ -74,6 +74,8 @@ void App::Frame(double now) {
     events_.Process(*root_);
     if (events_.Tapped()) {
         focus_.Hide();
+    } else if (events_.AnyKeyWentDown()) {
+        focus_.UseKeyboard();
     }
     RunStarts();
     // Keys press controls where taps do, before the scripts run.

@@ -39,6 +39,7 @@ public:
     // Whether a finger or the mouse went down in this frame.
     [[nodiscard]] bool Tapped() const { return tapped_; }
     [[nodiscard]] bool KeyWentDown(Key key) const { return keysNow_.count(key) != 0; }
+    [[nodiscard]] bool AnyKeyWentDown() const { return !keysNow_.empty(); }
     // A key press acts once: the control it pressed takes it, and for the rest of
     // the frame the key reads as not pressed. False when it was not down.
     bool TakeKey(Key key) { return keysNow_.erase(key) != 0; }

@@ -123,6 +123,7 @@ void Focus::Set(UiNode* control) {
     focused_ = control;
     life_ = control != nullptr ? control->Life() : std::weak_ptr<void>();
     shown_ = control != nullptr;
+    keyboard_ = keyboard_ || shown_;
     if (change) {
         const auto listeners = listeners_;
         for (const auto& [id, listener] : listeners) {

@@ -31,8 +31,17 @@ public:
     [[nodiscard]] bool Shown() const;
     // Focuses a control (null clears) and shows the focus; listeners hear of a change.
     void Set(UiNode* control);
-    // A tap: the focus stays where it is but is no longer drawn.
-    void Hide() { shown_ = false; }
+    // A tap: the focus stays where it is but is no longer drawn, and the keyboard is out of use.
+    void Hide() {
+        shown_ = false;
+        keyboard_ = false;
+    }
+    // A script takes over the keys of the focused control and draws it itself (the
+    // exam's question ring): no longer drawn here; the keyboard stays in use.
+    void Yield() { shown_ = false; }
+    // A key went down: the keyboard is in use (until the next tap).
+    void UseKeyboard() { keyboard_ = true; }
+    [[nodiscard]] bool KeyboardInUse() const { return keyboard_; }
 
     // Called with the new focused control (or null) on every change. Returns an id for Remove.
     std::size_t OnChange(Listener listener);
@@ -57,6 +66,7 @@ private:
     UiNode* focused_ = nullptr;
     std::weak_ptr<void> life_;
     bool shown_ = false;
+    bool keyboard_ = false;
     std::vector<std::pair<std::size_t, Listener>> listeners_;
     std::size_t nextId_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "scene/AtajosTeclado.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/Acceso.h"
 #include "platform/App.h"
@@ -10,6 +11,7 @@
 #include "platform/LayoutGroups.h"
 #include "platform/Services.h"
 #include "platform/UiNode.h"
+#include "scene/Theme.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ constexpr plat::Key kNumeros[] = {plat::Key::Digit1, plat::Key::Digit2, plat::Ke
                                   plat::Key::Digit7, plat::Key::Digit8, plat::Key::Digit9};
 // The ring lies this far outside the tile it frames.
 constexpr float kMargenAnillo = 8;
+// The number key's mark in an answer button's upper left corner.
+constexpr float kMarcaNumero = 40;
 
 bool Tecla(plat::Key key) {
     return plat::Svc().KeyWentDown(key);
@@ -74,7 +78,7 @@ void AtajosTeclado::SeguirFoco() {
         // The ring takes it over, with the exam's keys.
         foco_ = static_cast<int>(foco->SiblingIndex());
         visible_ = true;
-        app->Focus().Hide();
+        app->Focus().Yield();
         return;
     }
     focoAjeno_ = true;
@@ -88,6 +92,7 @@ void AtajosTeclado::Escuchar() {
 
 void AtajosTeclado::Entrenar() {
     SeguirPreguntas();
+    MostrarNumeros();
     if (PulsarCon(plat::Key::N, acceso::Campo(buttonNuevoExamen, "buttonNuevoExamen")) || Repetir()) {
         return;
     }
@@ -109,6 +114,34 @@ void AtajosTeclado::Entrenar() {
         }
     }
     Numeros();
+}
+
+// While the keyboard is in use, each of the first nine answer buttons shows its number key.
+void AtajosTeclado::MostrarNumeros() {
+    plat::App* app = plat::App::Current();
+    const bool teclado = app != nullptr && app->Focus().KeyboardInUse();
+    plat::UiNode& respuestas = acceso::Campo(gridRespuestas, "gridRespuestas");
+    int visto = 0;
+    for (std::size_t i = 0; i < respuestas.ChildCount(); ++i) {
+        plat::UiNode& celda = respuestas.Child(i);
+        if (!celda.ActiveSelf() || celda.ChildCount() == 0) {
+            continue;
+        }
+        const int k = visto++;
+        const bool mostrar = teclado && k < 9;
+        plat::UiNode& boton = celda.Child(0);
+        plat::UiNode* marca = boton.FindChild("Tecla-Numero");
+        if (marca == nullptr && !mostrar) {
+            continue;
+        }
+        if (marca == nullptr) {
+            marca = &Theme::MakeLabel(boton, "Tecla-Numero", "", TextStyle::Caption);
+            marca->rect =
+                plat::RectTransform::At(0, 0, kMarcaNumero, kMarcaNumero, kMarcaNumero / 2 + 6, kMarcaNumero / 2 + 4);
+        }
+        marca->Get<plat::TextLabel>().text = std::to_string(k + 1);
+        marca->SetActive(mostrar);
+    }
 }
 
 // R plays the checked question in the ring again, as a tap on its replay control would.
@@ -170,7 +203,7 @@ void AtajosTeclado::Enfocar() {
         app->Focus().Set(&preguntas.Child(k));
     }
     // Drawn by the ring, and its keys stay the exam's.
-    app->Focus().Hide();
+    app->Focus().Yield();
 }
 
 void AtajosTeclado::Elegir(int k) {

@@ -37,6 +37,7 @@ private:
     void Escuchar();
     void Entrenar();
     void Numeros();
+    void MostrarNumeros();
     bool Repetir();
     void Enfocar();
     void Mover(int paso);
