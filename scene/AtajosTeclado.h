@@ -7,11 +7,16 @@ class UiNode;
 }
 
 // Keyboard shortcuts of the exam, for the desktop: on the listening panel Space
-// listens (or listens again) and Enter answers; on the answer panel Enter checks,
-// N starts a new exam once the exam is checked, the arrow keys move a focus ring between the questions and the number
-// keys 1 to 9 choose one of the first nine answer buttons and give it to the question in the ring, which then moves on.
-// Escape is the back key everywhere. A key acts as a tap on the centre of its control would: not on a hidden, covered
-// or disabled one, and a key press acts on one control only.
+// listens (or listens again) and Enter answers; on the answer panel Enter checks
+// (then switches between the solution and the own answers), N presses the
+// new-exam button, the arrow keys move the question ring, the number keys 1 to 9
+// choose one of the first nine answer buttons (which show their number while the
+// keyboard is in use) and give it to the question in the ring, which moves on,
+// and after the check R replays the question in the ring. The ring is the
+// keyboard focus (plat::Focus) while it is on a question: focused there by Tab,
+// the ring takes it over; on any other control Space, Enter and the arrows are
+// the focus's. A key acts as a tap on the centre of its control would: not on a
+// hidden, covered or disabled one, and a key press acts once.
 class AtajosTeclado : public plat::Script<AtajosTeclado> {
 public:
     plat::UiNode* panelEscuchar = nullptr;
