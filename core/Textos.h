@@ -94,7 +94,17 @@ enum : int {
     kHistorialVersionPosterior = 181,  // notice: a later version's history, read as it is
     kHistorialFilasOmitidas = 182,     // notice: rows the app did not write were left out
     kHistorialOcupado = 183,           // notice: another program holds the history; retried later
-    kCantidadTextos = 184
+    // The keyboard help (F1): its title, the keys of every panel, those of the exam panels.
+    kAyudaTitulo = 184,
+    kAyudaTab = 185,
+    kAyudaPulsar = 186,
+    kAyudaFlechas = 187,
+    kAyudaAtras = 188,
+    kAyudaAyuda = 189,
+    kAyudaEscucharTeclas = 190,
+    kAyudaEntrenarTeclas = 191,
+    kAyudaRepasoTeclas = 192,
+    kCantidadTextos = 193
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

@@ -5,6 +5,7 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/Textos.h"
+#include "core/idioma/RotuloIdioma.h"
 #include "exam/AAUtilExamen.h"
 #include "platform/UiNode.h"
 
@@ -49,7 +50,7 @@ plat::Routine AAUtilExamen::ReproducirSecuenciaDeIntervalos(float tiempoEntreNot
         const Intervalo& intervalo =
             acceso::IntervaloDelCatalogo(AAValores::intervalosExamen.at(q).IndiceIntervaloActivo);
         const float gap = acceso::TieneOrden(intervalo, acceso::kArmonico) ? 0.0F : gapBase;
-        CambiarTextoATexto_UI(contadorTexto, DevolverTextoI(texto::kContadorPregunta) + " " + std::to_string(q + 1));
+        RotuloIdioma::Escribir(contadorTexto, {texto::kContadorPregunta, " " + std::to_string(q + 1)});
         ReproducirNota(PosicionAReproducir(i), notas);
         // The two notes of a harmonic question sound together: waiting for the next
         // frame would roll them a frame apart and push every later question off time.
@@ -59,7 +60,7 @@ plat::Routine AAUtilExamen::ReproducirSecuenciaDeIntervalos(float tiempoEntreNot
         ReproducirNota(PosicionAReproducir(i + 1), notas);
         co_await plat::WaitSeconds{tiempoEntreIntervalos};
     }
-    CambiarTextoATexto_UI(contadorTexto, DevolverTextoI(texto::kContadorFin));
+    RotuloIdioma::Escribir(contadorTexto, {texto::kContadorFin});
 }
 
 plat::Routine AAUtilExamen::ReproducirIntervalo(float tiempoEntreNotas, std::int32_t indiceIntervalo,

@@ -2,6 +2,7 @@
 
 #include "core/Acceso.h"
 #include "core/Textos.h"
+#include "core/idioma/RotuloIdioma.h"
 #include "platform/UiNode.h"
 
 void ActualizarUIDespuesDeComprobar_UI::ActualizarUI_DespuesDeComprobar() {
@@ -11,14 +12,13 @@ void ActualizarUIDespuesDeComprobar_UI::ActualizarUI_DespuesDeComprobar() {
     for (plat::UiNode* nodo : elementosUIaDesactivar) {
         util.ActivarDesactivarTransform_UI(acceso::Campo(nodo, "elementosUIaDesactivar"), false);
     }
-    util.CambiarTextoATexto_UI(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
-                               util.DevolverTextoI(texto::kMensajeMisRespuestas));
+    RotuloIdioma::Escribir(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"), {texto::kMensajeMisRespuestas});
     for (plat::UiNode* nodo : elementosUIaActivar) {
         util.ActivarDesactivarTransform_UI(acceso::Campo(nodo, "elementosUIaActivar"), true);
     }
     util.CambiarEscalaEnY_ATransform_UI(area, nuevaEscalaEnY);
     plat::UiNode& boton = acceso::Campo(buttonComprobar, "buttonComprobar");
-    util.CambiarTextoAButton_UI(boton, util.DevolverTextoI(texto::kVerSolucion));
+    RotuloIdioma::EscribirBoton(boton, {texto::kVerSolucion});
     util.CambiarColorAButton_UI(boton, colorMiRespuesta);
 }
 
@@ -32,9 +32,8 @@ void ActualizarUIDespuesDeComprobar_UI::ActualizarUI_MiRespuesta() {
 
 void ActualizarUIDespuesDeComprobar_UI::MostrarVista(int mensaje, int etiqueta, plat::Color color) {
     AAUtil& util = acceso::Herramienta();
-    util.CambiarTextoATexto_UI(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
-                               util.DevolverTextoI(mensaje));
+    RotuloIdioma::Escribir(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"), {mensaje});
     plat::UiNode& boton = acceso::Campo(buttonComprobar, "buttonComprobar");
-    util.CambiarTextoAButton_UI(boton, util.DevolverTextoI(etiqueta));
+    RotuloIdioma::EscribirBoton(boton, {etiqueta});
     util.CambiarColorAButton_UI(boton, color);
 }

@@ -5,6 +5,7 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/Textos.h"
+#include "core/idioma/RotuloIdioma.h"
 #include "exam/AAUtilExamen.h"
 #include "exam/ClonarButtonIntervalo_UI.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
@@ -50,17 +51,15 @@ void CrearNuevoExamenIntervaloEntrenamiento::NuevoExamen() {
 
 void CrearNuevoExamenIntervaloEntrenamiento::MostrarLimite() {
     AAUtil& util = acceso::Herramienta();
-    util.CambiarTextoATexto_UI(
-        acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
-        util.DevolverTextoI(texto::kMensajeLimite) + " " + std::to_string(acceso::Registro().VecesRepetir));
-    util.CambiarTextoAButton_UI(Node(), util.DevolverTextoI(texto::kEscucharNuevo));
+    RotuloIdioma::Escribir(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
+                           {texto::kMensajeLimite, " " + std::to_string(acceso::Registro().VecesRepetir)});
+    RotuloIdioma::EscribirBoton(Node(), {texto::kEscucharNuevo});
     util.ActivarDesactivarTransform_UI(Node(), false);
     contadorRepeticiones = 0;
 }
 
 void CrearNuevoExamenIntervaloEntrenamiento::MostrarContador() {
-    AAUtil& util = acceso::Herramienta();
-    util.CambiarTextoAButton_UI(Node(), util.DevolverTextoI(texto::kEscuchando) + " ( " +
-                                            std::to_string(contadorRepeticiones) + " / " +
-                                            std::to_string(acceso::Registro().VecesRepetir) + " )");
+    RotuloIdioma::EscribirBoton(Node(),
+                                {texto::kEscuchando, " ( " + std::to_string(contadorRepeticiones) + " / " +
+                                                         std::to_string(acceso::Registro().VecesRepetir) + " )"});
 }

@@ -2,6 +2,7 @@
 
 #include "core/Acceso.h"
 #include "core/Textos.h"
+#include "core/idioma/RotuloIdioma.h"
 #include "exam/AAUtilExamen.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "platform/UiNode.h"
@@ -25,8 +26,8 @@ void IniciarNuevoEntrenamiento_UI::IniciarNuevoEntrenamiento() {
 void IniciarNuevoEntrenamiento_UI::RearmarBotones(plat::UiNode& mensaje, plat::UiNode& escuchar,
                                                   plat::UiNode& responder) {
     AAUtil& util = acceso::Herramienta();
-    util.CambiarTextoATexto_UI(mensaje, util.DevolverTextoI(texto::kMensajeExamenListo));
-    util.CambiarTextoAButton_UI(escuchar, util.DevolverTextoI(texto::kEscucharNuevo));
+    RotuloIdioma::Escribir(mensaje, {texto::kMensajeExamenListo});
+    RotuloIdioma::EscribirBoton(escuchar, {texto::kEscucharNuevo});
     util.ActivarDesactivarTransform_UI(escuchar, true);
     util.ActivarDesactivarTransform_UI(responder, false);
 }

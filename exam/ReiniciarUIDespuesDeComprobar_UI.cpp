@@ -2,12 +2,11 @@
 
 #include "core/Acceso.h"
 #include "core/Textos.h"
+#include "core/idioma/RotuloIdioma.h"
 #include "platform/UiNode.h"
 
 void ReiniciarUIDespuesDeComprobar_UI::Start() {
-    AAUtil& util = acceso::Herramienta();
-    util.CambiarTextoAButton_UI(acceso::Campo(buttonComprobar, "buttonComprobar"),
-                                util.DevolverTextoI(texto::kComprobar));
+    RotuloIdioma::EscribirBoton(acceso::Campo(buttonComprobar, "buttonComprobar"), {texto::kComprobar});
 }
 
 void ReiniciarUIDespuesDeComprobar_UI::ReiniciarUI() {
@@ -20,6 +19,6 @@ void ReiniciarUIDespuesDeComprobar_UI::ReiniciarUI() {
     }
     util.CambiarEscalaEnY_ATransform_UI(acceso::Campo(elementoUIaEscalar, "elementoUIaEscalar"), nuevaEscalaEnY);
     plat::UiNode& boton = acceso::Campo(buttonComprobar, "buttonComprobar");
-    util.CambiarTextoAButton_UI(boton, util.DevolverTextoI(texto::kComprobar));
+    RotuloIdioma::EscribirBoton(boton, {texto::kComprobar});
     util.CambiarColorAButton_UI(boton, colorRespuesta);
 }

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "core/AvisosExamen.h"
 #include "core/Textos.h"
+#include "core/idioma/RotuloIdioma.h"
 #include "exam/AAUtilExamen.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "platform/UiNode.h"
@@ -74,10 +78,11 @@ plat::Routine Sonar(plat::UiNode* notas, std::int32_t primera, std::int32_t segu
 
 // Chosen interval, pause, asked interval; the caption follows what sounds.
 plat::Routine Comparar(plat::UiNode* notas, plat::UiNode* leyenda, DosNotas elegida, float gapElegida,
-                       std::string textoElegida, std::int32_t primeraPreguntada, std::int32_t segundaPreguntada,
-                       float gapPreguntada, std::string textoPreguntada, float pausa, const Aviso* aviso) {
+                       std::vector<RotuloIdioma::Pieza> textoElegida, std::int32_t primeraPreguntada,
+                       std::int32_t segundaPreguntada, float gapPreguntada,
+                       std::vector<RotuloIdioma::Pieza> textoPreguntada, float pausa, const Aviso* aviso) {
     AAUtilExamen& util = acceso::Herramienta<AAUtilExamen>();
-    util.CambiarTextoATexto_UI(*leyenda, textoElegida);
+    RotuloIdioma::Escribir(*leyenda, textoElegida);
     util.ReproducirNota(Posicion(*notas, elegida.primera), *notas);
     aviso->Invoke(notas, "onNota", 0);
     if (gapElegida > 0) {
@@ -86,7 +91,7 @@ plat::Routine Comparar(plat::UiNode* notas, plat::UiNode* leyenda, DosNotas eleg
     util.ReproducirNota(Posicion(*notas, elegida.segunda), *notas);
     aviso->Invoke(notas, "onNota", 1);
     co_await plat::WaitSeconds{pausa};
-    util.CambiarTextoATexto_UI(*leyenda, textoPreguntada);
+    RotuloIdioma::Escribir(*leyenda, textoPreguntada);
     util.ReproducirNota(primeraPreguntada, *notas);
     aviso->Invoke(notas, "onNota", 2);
     if (gapPreguntada > 0) {
@@ -98,11 +103,32 @@ plat::Routine Comparar(plat::UiNode* notas, plat::UiNode* leyenda, DosNotas eleg
 
 }  // namespace
 
+ReproducirPreguntasComprobadas_UI::Aviso::~Aviso() {
+    if (id != 0) {
+        AvisosExamen::Retirar(id);
+    }
+}
+
+void ReproducirPreguntasComprobadas_UI::Start() {
+    if (alGenerar_.id == 0) {
+        alGenerar_.id = AvisosExamen::AlGenerar([this] { NuevoExamen(); });
+    }
+}
+
+void ReproducirPreguntasComprobadas_UI::NuevoExamen() {
+    StopAllRoutines();
+    if (leyenda != nullptr) {
+        RotuloIdioma::Escribir(*leyenda, {});
+    }
+    reconstruir_ = true;
+}
+
 void ReproducirPreguntasComprobadas_UI::Update() {
     Seguir();
     const plat::UiNode& grid = acceso::Campo(preguntas, "preguntas");
     const std::size_t n = AAValores::estadoBotonComprobar == kRespondiendo ? 0 : grid.ChildCount();
-    if (Node().ChildCount() != n) {
+    if (reconstruir_ || Node().ChildCount() != n) {
+        reconstruir_ = false;
         Construir(n);
     }
 }
@@ -124,7 +150,7 @@ void ReproducirPreguntasComprobadas_UI::Construir(std::size_t n) {
     StopAllRoutines();
     Node().DestroyChildren();
     if (n == 0) {
-        acceso::Herramienta().CambiarTextoATexto_UI(acceso::Campo(leyenda, "leyenda"), "");
+        RotuloIdioma::Escribir(acceso::Campo(leyenda, "leyenda"), {});
     }
     onElegir.Invoke(&Node(), "onElegir", {});
     const plat::UiNode& plantilla = acceso::Campo(botonReproducir, "botonReproducir");
@@ -154,25 +180,23 @@ void ReproducirPreguntasComprobadas_UI::Reproducir(std::int32_t q) {
     const std::int32_t primera = AAValores::posicionesNotasAReproducir.at(2 * k);
     const std::int32_t segunda = AAValores::posicionesNotasAReproducir.at(2 * k + 1);
     const float gap = Armonico(pregunta.IndiceIntervaloActivo) ? 0.0F : Gap();
-    AAUtil& util = acceso::Herramienta();
     plat::UiNode& caption = acceso::Campo(leyenda, "leyenda");
-    const std::string textoPreguntada =
-        util.DevolverTextoI(texto::kLeyendaPreguntado) + " " + acceso::IdDeIntervalo(pregunta.IndiceIntervaloActivo);
+    std::vector<RotuloIdioma::Pieza> textoPreguntada = {texto::kLeyendaPreguntado,
+                                                        " " + acceso::IdDeIntervalo(pregunta.IndiceIntervaloActivo)};
     const bool comparar = AAValores::estadoBotonComprobar == kMisRespuestas && !respuesta.RespuestaBien &&
                           respuesta.IndiceIntervaloActivo >= 0;
     plat::UiNode& banco = acceso::Campo(notas, "notas");
     const Sonido preguntado{pregunta.IndiceIntervaloActivo, MidiEn(banco, primera), MidiEn(banco, segunda)};
     if (!comparar) {
-        util.CambiarTextoATexto_UI(caption, textoPreguntada);
+        RotuloIdioma::Escribir(caption, std::move(textoPreguntada));
         onElegir.Invoke(&Node(), "onElegir", {preguntado});
         StartRoutine(Sonar(&banco, primera, segunda, gap, &onNota));
         return;
     }
     const std::int32_t elegido = respuesta.IndiceIntervaloActivo;
-    const std::string textoElegida =
-        util.DevolverTextoI(texto::kLeyendaTuRespuesta) + " " + acceso::IdDeIntervalo(elegido);
+    std::vector<RotuloIdioma::Pieza> textoElegida = {texto::kLeyendaTuRespuesta, " " + acceso::IdDeIntervalo(elegido)};
     const DosNotas elegida = NotasDe(elegido, pregunta.MidiPrimerNota);
     onElegir.Invoke(&Node(), "onElegir", {{elegido, elegida.primera, elegida.segunda}, preguntado});
-    StartRoutine(Comparar(&banco, &caption, elegida, Armonico(elegido) ? 0.0F : Gap(), textoElegida, primera, segunda,
-                          gap, textoPreguntada, kPausaComparacion, &onNota));
+    StartRoutine(Comparar(&banco, &caption, elegida, Armonico(elegido) ? 0.0F : Gap(), std::move(textoElegida), primera,
+                          segunda, gap, std::move(textoPreguntada), kPausaComparacion, &onNota));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +16,8 @@ class UiNode;
 // control plays its question as it was asked; in the own-answers view a wrongly
 // answered question plays the chosen interval from the same first note, a pause,
 // then the asked one, with a caption saying which is which. Listening here counts
-// no listen and changes no statistic.
+// no listen and changes no statistic. The controls, the caption and a replay
+// belong to their exam: a new exam ends them, whether or not this panel shows.
 class ReproducirPreguntasComprobadas_UI : public plat::Script<ReproducirPreguntasComprobadas_UI> {
 public:
     plat::UiNode* preguntas = nullptr;  // the question-button container, followed cell for cell
@@ -39,12 +41,27 @@ public:
     // Seconds between the chosen and the asked interval.
     static constexpr float kPausaComparacion = 1.5F;
 
+    void Start() override;
     void Update() override;
     // Click of the control of question q.
     void Reproducir(std::int32_t q);
 
 private:
+    void NuevoExamen();
     void Seguir();
     void Construir(std::size_t n);
     [[nodiscard]] float Gap() const;
+
+    // The subscription to new exams, withdrawn with the script; a copy starts without one.
+    struct Aviso {
+        std::size_t id = 0;
+        Aviso() = default;
+        Aviso(const Aviso& /*other*/) {}
+        Aviso& operator=(const Aviso&) = delete;
+        Aviso(Aviso&&) = delete;
+        Aviso& operator=(Aviso&&) = delete;
+        ~Aviso();
+    };
+    Aviso alGenerar_;
+    bool reconstruir_ = false;
 };

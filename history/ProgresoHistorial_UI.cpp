@@ -39,10 +39,6 @@ std::string Porcentaje(const Acierto& a) {
     return std::to_string((a.bien * 100 + a.total / 2) / a.total) + "%";
 }
 
-std::string IdiomaActual() {
-    return AAValores::idiomaActual ? AAValores::idiomaActual->IdIdioma.value_or("") : std::string();
-}
-
 // The switched-on intervals with questions in the weeks shown, the most asked first,
 // drawn in catalogue order.
 std::vector<Acierto> Series(const ResumenHistorial& resumen) {
@@ -102,7 +98,7 @@ void ProgresoHistorial_UI::Update() {
         resumen_ = std::move(**buzon_);
         buzon_->reset();
         Dibujar();
-    } else if (!esperando_ && dibujado_ && idiomaVisto_ != IdiomaActual()) {
+    } else if (!esperando_ && dibujado_ && idioma_.Cambio()) {
         Dibujar();
     }
 }
@@ -125,7 +121,7 @@ void ProgresoHistorial_UI::Pedir() {
 void ProgresoHistorial_UI::Dibujar() {
     Node().DestroyChildren();
     dibujado_ = true;
-    idiomaVisto_ = IdiomaActual();
+    (void)idioma_.Cambio();
 
     AAUtil& util = acceso::Herramienta();
     float y = 0;

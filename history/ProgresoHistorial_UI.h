@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/idioma/SeguirIdioma.h"
 #include "history/ResumenHistorial.h"
 #include "platform/ScreenScript.h"
 
@@ -57,7 +58,7 @@ private:
     bool pedido_ = false;
     std::uint64_t frameVisto_ = 0;
     std::uint64_t versionVista_ = 0;
-    std::string idiomaVisto_;
+    SeguirIdioma idioma_;
     std::int64_t diaVisto_ = -1;
     bool dibujado_ = false;
 };

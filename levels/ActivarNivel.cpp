@@ -5,6 +5,7 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/Textos.h"
+#include "core/idioma/RotuloIdioma.h"
 #include "platform/UiNode.h"
 #include "screens/AAUtilPantallas.h"
 
@@ -35,14 +36,12 @@ void ActivarNivel::ConfigurarEntrenamientoDadoNivelX() {
     acceso::Registro().NivelActivoId = nivel - 1;
     AAValores::actualizarMenuNiveles = true;
     util.SalvarEntrenamiento();
-    util.CambiarTextoATexto_UI(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
-                               util.DevolverTextoI(texto::kMensajeExamenListo));
+    RotuloIdioma::Escribir(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"), {texto::kMensajeExamenListo});
     plat::UiNode& escuchar = acceso::Campo(buttonEscucharTest, "buttonEscucharTest");
-    util.CambiarTextoAButton_UI(escuchar, util.DevolverTextoI(texto::kEscucharNuevo));
+    RotuloIdioma::EscribirBoton(escuchar, {texto::kEscucharNuevo});
     const std::string n = std::to_string(nivel);
-    util.CambiarTextoATexto_UI(acceso::Campo(nivelActivo, "nivelActivo"),
-                               util.DevolverTextoI(texto::kBannerNivelAntes) + n + "    ... " + n +
-                                   util.DevolverTextoI(texto::kBannerNivelDespues));
+    RotuloIdioma::Escribir(acceso::Campo(nivelActivo, "nivelActivo"),
+                           {texto::kBannerNivelAntes, n + "    ... " + n, texto::kBannerNivelDespues});
     util.ActivarDesactivarTransform_UI(escuchar, true);
     util.ActivarDesactivarTransform_UI(acceso::Campo(buttonResponderTest, "buttonResponderTest"), false);
     AAValores::iniciadoNuevoEntrenamiento = false;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Accessibility.h"
 #include "platform/Guard.h"
 #include "platform/Layout.h"
 #include "platform/Routine.h"
@@ -46,6 +47,8 @@ void StartOnce(ScreenScript& script) {
 
 App::App(std::unique_ptr<UiNode> root) : root_(std::move(root)), previous_(current) {
     current = this;
+    // A screen reader follows the keyboard's focus.
+    focus_.OnChange([](UiNode* control) { Accessibility::SetFocus(control); });
 }
 
 App::~App() {
@@ -72,9 +75,22 @@ void App::Frame(double now) {
     LayoutNow();
     events_.BeginFrame();
     events_.Process(*root_);
+    if (events_.Tapped()) {
+        focus_.Hide();
+    } else if (events_.AnyKeyWentDown()) {
+        focus_.UseKeyboard();
+    }
+    RunStarts();
+    // Keys press controls where taps do, before the scripts run.
+    focus_.HandleKeys(*root_, events_);
     RunStarts();
     RunUpdates();
     RunRoutines();
+    LayoutNow();
+    focus_.HandleArrows(*root_, events_);
+    // What the updates and routines switched on starts now, so that a control shown
+    // in this frame already listens when the next frame's taps and keys arrive.
+    RunStarts();
     LayoutNow();
     events_.EndFrame();
 }
@@ -98,11 +114,16 @@ void App::LayoutNow() {
 }
 
 void App::RunStarts() {
-    std::vector<ScriptRef> scripts;
-    CollectActive(*root_, scripts);
-    for (const ScriptRef& ref : scripts) {
-        if (StillActive(ref)) {
-            StartOnce(*ref.script);
+    // A start hook may switch on more of the tree: their hooks run too, in this pass.
+    for (bool started = true; started;) {
+        started = false;
+        std::vector<ScriptRef> scripts;
+        CollectActive(*root_, scripts);
+        for (const ScriptRef& ref : scripts) {
+            if (StillActive(ref) && !ref.script->Started()) {
+                StartOnce(*ref.script);
+                started = true;
+            }
         }
     }
 }

@@ -5,12 +5,15 @@
 #include <string_view>
 
 #include "platform/EventSystem.h"
+#include "platform/Focus.h"
 #include "platform/UiNode.h"
 
 namespace plat {
 
 // The frame loop over one screen tree. A frame: input, start hooks of newly
-// active scripts, per-frame hooks in tree order, routines, layout. Every hook,
+// active scripts, the keyboard focus, per-frame hooks in tree order, routines,
+// an arrow nobody took to the focus, the start hooks of what those switched on,
+// layout. Every hook,
 // listener and routine step runs through the error guard.
 class App {
 public:
@@ -21,6 +24,8 @@ public:
 
     [[nodiscard]] UiNode& Root() const { return *root_; }
     EventSystem& Events() { return events_; }
+    // The keyboard focus over this tree.
+    plat::Focus& Focus() { return focus_; }
 
     // The load hook of every script (tree order), before any Start.
     void Load();
@@ -42,6 +47,7 @@ private:
 
     std::unique_ptr<UiNode> root_;
     EventSystem events_;
+    plat::Focus focus_;
     std::uint64_t frame_ = 0;
     App* previous_ = nullptr;
 };

@@ -88,6 +88,7 @@ bool EventSystem::Interactable(const UiNode& control) {
 void EventSystem::BeginFrame() {
     keysNow_ = keysNext_;
     keysNext_.clear();
+    tapped_ = false;
 }
 
 void EventSystem::Process(UiNode& root) {
@@ -113,6 +114,7 @@ void EventSystem::Process(UiNode& root) {
 
 void EventSystem::Down(UiNode& root, Vec2 p) {
     Release();
+    tapped_ = true;
     const Hit hit = HitTest(root, p);
     downPos_ = p;
     dragging_ = false;

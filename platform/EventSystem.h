@@ -36,7 +36,13 @@ public:
     void BeginFrame();
     void Process(UiNode& root);
     void EndFrame() { keysNow_.clear(); }
+    // Whether a finger or the mouse went down in this frame.
+    [[nodiscard]] bool Tapped() const { return tapped_; }
     [[nodiscard]] bool KeyWentDown(Key key) const { return keysNow_.count(key) != 0; }
+    [[nodiscard]] bool AnyKeyWentDown() const { return !keysNow_.empty(); }
+    // A key press acts once: the control it pressed takes it, and for the rest of
+    // the frame the key reads as not pressed. False when it was not down.
+    bool TakeKey(Key key) { return keysNow_.erase(key) != 0; }
 
     // Top-most tap target and its control at p, over the last layout pass.
     static Hit HitTest(UiNode& root, Vec2 p);
@@ -64,6 +70,7 @@ private:
     Vec2 downPos_;
     float scrollStartOffset_ = 0;
     bool dragging_ = false;
+    bool tapped_ = false;
 };
 
 }  // namespace plat

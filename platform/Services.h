@@ -10,7 +10,8 @@
 
 namespace plat {
 
-// Back and menu are the device's keys; the others are the desktop keyboard's shortcuts.
+// Back and menu are the device's keys; the others are the desktop keyboard's
+// (Help is F1 or "?").
 enum class Key {
     Back,
     Menu,
@@ -28,7 +29,12 @@ enum class Key {
     Digit6,
     Digit7,
     Digit8,
-    Digit9
+    Digit9,
+    N,
+    R,
+    Tab,
+    ShiftTab,
+    Help
 };
 
 // The key of a script step's name ("back", "space", "enter", "left", "1" ...), if there is one.

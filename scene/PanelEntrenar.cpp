@@ -285,6 +285,7 @@ void BuildPanelEntrenar(SceneContext& ctx) {
     plat::UiNode& nuevo = Theme::MakeButton(acciones, "Button-NuevoExamen", "", ButtonStyle::Secondary);
     nuevo.rect = plat::RectTransform::At(1, 0.5F, kAnchoNuevo, Theme::kButtonHeight, -kAnchoNuevo / 2, 0);
     ctx.Fixed(texto::kNuevoExamen, nuevo.Child(0));
+    ctx.Register("Button-NuevoExamen", nuevo);
 
     plat::UiNode& disposicion = BuildDisposicion(panel, area, respuestas, resultado, comprobar);
 

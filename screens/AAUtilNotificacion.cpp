@@ -1,5 +1,6 @@
 // The notification banner: the text of idNotificacion, faded in, hidden again after a while.
 #include "core/AAValores.h"
+#include "core/idioma/RotuloIdioma.h"
 #include "platform/UiNode.h"
 #include "screens/AAUtilPantallas.h"
 
@@ -11,7 +12,7 @@ constexpr float kDuracionFundido = 0.25F;
 
 plat::Routine AAUtilPantallas::GestionarNotificacion_UI(float tiempoMostrar, plat::UiNode& notificacion) {
     plat::UiNode& fondo = notificacion.Child(0);
-    CambiarTextoATexto_UI(fondo.Child(0), DevolverTextoI(AAValores::idNotificacion));
+    RotuloIdioma::Escribir(fondo.Child(0), {AAValores::idNotificacion});
     fondo.Get<plat::RawImage>().CrossFadeAlpha(kAlphaFinal, kDuracionFundido, true);
     co_await plat::WaitSeconds{tiempoMostrar};
     notificacion.SetActive(false);

@@ -4,8 +4,10 @@
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/Acceso.h"
+#include "core/Textos.h"
 #include "core/fichero/Fichero.h"
 #include "core/idioma/ClonarTexto.h"
+#include "core/idioma/SeguirIdioma.h"
 #include "platform/Log.h"
 #include "platform/UiNode.h"
 
@@ -32,6 +34,7 @@ void AAUtil::CargarIdioma(const std::string& nombreFicheroIdioma) {
     }
     AAValores::idiomaActual = std::move(idioma);
     RecursoIdiomaActual() = nombreFicheroIdioma;
+    SeguirIdioma::Avanzar();
 }
 
 void AAUtil::CargarIdiomaDelRegistro() {
@@ -54,8 +57,8 @@ void AAUtil::ActualizarTextosSegunIdioma_UI(const std::vector<plat::TextLabel*>&
         textosUI[i]->text = DevolverTextoI(static_cast<std::int32_t>(i));
         PasarAlClon(*textosUI[i]);
     }
-    plat::TextLabel& label3 = *textosUI.at(3);
-    label3.text = AAValores::idiomaActual->Descripcion.value_or("") + " " + DevolverTextoI(3);
+    plat::TextLabel& label3 = *textosUI.at(texto::kIdiomaActual);
+    label3.text = AAValores::idiomaActual->Descripcion.value_or("") + " " + DevolverTextoI(texto::kIdiomaActual);
 }
 
 void AAUtil::CambiarIconoIdioma_UI(plat::UiNode& buttonIdioma) {

@@ -5,9 +5,8 @@
 #include "platform/UiNode.h"
 
 void TextoSegunIdioma::Update() {
-    auto& label = Node().Get<plat::TextLabel>();
-    std::string texto = acceso::Herramienta().DevolverTextoI(indice);
-    if (label.text != texto) {
-        label.text = std::move(texto);
+    if (idioma_.Cambio() || escrito_ != indice) {
+        Node().Get<plat::TextLabel>().text = acceso::Herramienta().DevolverTextoI(indice);
+        escrito_ = indice;
     }
 }

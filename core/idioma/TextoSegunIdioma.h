@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/idioma/SeguirIdioma.h"
 #include "platform/ScreenScript.h"
 
 // A label that always shows text `indice` of the current language: written
@@ -11,4 +12,8 @@ public:
     std::int32_t indice = -1;
 
     void Update() override;
+
+private:
+    SeguirIdioma idioma_;
+    std::int32_t escrito_ = -1;
 };

@@ -331,6 +331,14 @@ void ScriptRunner::Step(const std::string& line) {
              }
          }},
         {"active", 3, [](ScriptRunner& r, const Args& t) { r.ExpectActive(t[2], true); }},
+        {"focus", 3,
+         [](ScriptRunner& r, const Args& t) {
+             const UiNode* focused = r.app_.Focus().Shown() ? r.app_.Focus().Focused() : nullptr;
+             if (focused != &Resolve(r.app_.Root(), t[2])) {
+                 throw StepFailure("the focus is on " +
+                                   (focused != nullptr ? focused->Path() : std::string("nothing")));
+             }
+         }},
         {"inactive", 3, [](ScriptRunner& r, const Args& t) { r.ExpectActive(t[2], false); }},
         {"toggle", 4,
          [](ScriptRunner& r, const Args& t) {

@@ -21,6 +21,13 @@ std::optional<Key> Shortcut(SDL_Keycode code) {
             return Key::Up;
         case SDLK_DOWN:
             return Key::Down;
+        case SDLK_n:
+            return Key::N;
+        case SDLK_r:
+            return Key::R;
+        case SDLK_F1:
+        case SDLK_QUESTION:
+            return Key::Help;
         default:
             break;
     }
@@ -122,6 +129,15 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& key, EventSystem& events) {
         case SDLK_MENU:
         case SDLK_APPLICATION:
             events.PressKey(Key::Menu);
+            break;
+        case SDLK_TAB:
+            events.PressKey((key.keysym.mod & KMOD_SHIFT) != 0 ? Key::ShiftTab : Key::Tab);
+            break;
+        case SDLK_SLASH:
+            // "?" on most layouts.
+            if ((key.keysym.mod & KMOD_SHIFT) != 0) {
+                events.PressKey(Key::Help);
+            }
             break;
         default:
             if (const std::optional<Key> shortcut = Shortcut(key.keysym.sym)) {

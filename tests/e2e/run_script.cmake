@@ -6,6 +6,8 @@
 # byte for byte as the first run left it. "#! capture" checks that the run left
 # exactly one screenshot of the app's own, named by its rule, in its shots folder.
 # "#! occupied" puts a directory where the save file belongs.
+# "#! record LINE" expects LINE among the counters the save file left behind holds,
+# as `cantrelo-registro` prints them ("levels 11 4", "level 5 11 4").
 # "#! setup-history FILE" starts from a
 # prepared exam history, "#! history FILE" compares the history left behind, as
 # `cantrelo --export-history` writes it, and "#! aside N" expects N histories set
@@ -23,6 +25,7 @@ set(twice OFF)
 set(capture OFF)
 set(expect_history "")
 set(expect_aside "")
+set(expect_record "")
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 foreach(line IN LISTS directives)
   if(line MATCHES "^#! seed ([0-9]+)")
@@ -45,6 +48,8 @@ foreach(line IN LISTS directives)
     set(twice ON)
   elseif(line MATCHES "^#! capture")
     set(capture ON)
+  elseif(line MATCHES "^#! record (.+)$")
+    list(APPEND expect_record "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^#! occupied")
     file(MAKE_DIRECTORY ${WORK}/data/cantrelo.bin/fotos)
   endif()
@@ -94,6 +99,18 @@ if(expect_saved)
   if(NOT got_hash STREQUAL want_hash)
     message(FATAL_ERROR "save file differs from ${expect_saved}")
   endif()
+endif()
+if(expect_record)
+  execute_process(COMMAND ${REGISTRO} ${WORK}/data/cantrelo.bin RESULT_VARIABLE rc OUTPUT_VARIABLE counters)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cantrelo-registro failed with ${rc}")
+  endif()
+  foreach(want IN LISTS expect_record)
+    string(FIND "\n${counters}" "\n${want}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the save file holds no \"${want}\":\n${counters}")
+    endif()
+  endforeach()
 endif()
 if(expect_audio)
   file(READ ${expect_audio} want)

@@ -143,4 +143,22 @@ TEST_F(Repaso, ANewTapStopsTheReplayThatIsPlaying) {
     EXPECT_EQ(notas, (Sonidos{{0, "60"}, {0.5, "40"}, {1.5, "47"}}));
 }
 
+// A new exam takes the caption and the replay of the checked one with it, even
+// when the answer panel never shows in between (checked as soon as it is shown).
+TEST_F(Repaso, ANewExamClearsTheCaptionAndEndsTheReplayOfTheLastOne) {
+    Comprobado({{0, 60, 4}});
+    Pulsar(capa->Child(0));
+    ASSERT_EQ(Leyenda(), T(texto::kLeyendaTuRespuesta) + " P5 down");
+    a.panelEntrenar->SetActive(false);
+    AAValores::indicesIntervalosActivos = {0, 3};
+    util().CrearNuevaSecuenciaExamenDeIntervalosEntrenamiento();
+    a.panelEntrenar->SetActive(true);
+    Comprobado({{3, 40, 3}});
+    EXPECT_EQ(Leyenda(), "");
+    const double t0 = plat::Time::Now();
+    app->Seconds(5);
+    EXPECT_EQ(Notas(t0), Sonidos{}) << "the old comparison played on";
+    EXPECT_EQ(Leyenda(), "");
+}
+
 }  // namespace

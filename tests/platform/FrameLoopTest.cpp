@@ -109,4 +109,40 @@ TEST_F(FrameLoop, AHookMayDestroyNodesLaterInTheFrame) {
     EXPECT_EQ(app.Root().ChildCount(), 0U);
 }
 
+// A control an update switches on (a bar shown for the panel in front) takes
+// the very next tap: its start hook, which registers its listener, has run by then.
+TEST_F(FrameLoop, AControlSwitchedOnDuringUpdatesHasStartedBeforeTheNextTap) {
+    auto root = std::make_unique<plat::UiNode>("root");
+    plat::UiNode& bar = root->AddChild("bar");
+    bar.SetActive(false);
+    plat::UiNode& button = bar.AddChild("button");
+    button.rect = plat::RectTransform::At(0.5F, 0.5F, 200, 200);
+    button.Add<plat::Image>();
+    button.Add<plat::Button>();
+    int clicks = 0;
+    class Listen : public plat::Script<Listen> {
+    public:
+        int* clicks = nullptr;
+        void Start() override {
+            calls.push_back("button.start");
+            Node().Get<plat::Button>().onClick.Add([this] { ++*clicks; });
+        }
+    };
+    button.AddScript<Listen>().clicks = &clicks;
+    class Show : public plat::Script<Show> {
+    public:
+        plat::UiNode* target = nullptr;
+        void Update() override {
+            calls.push_back("show.update");
+            target->SetActive(true);
+        }
+    };
+    root->AddScript<Show>().target = &bar;
+    TestApp app(std::move(root));
+    app.Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"show.update", "button.start"}));
+    app.Tap(button);
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ struct KeyWatch : Script<KeyWatch> {
         back = App::Current()->Events().KeyWentDown(Key::Back);
         menu = App::Current()->Events().KeyWentDown(Key::Menu);
         down.clear();
-        for (int k = static_cast<int>(Key::Back); k <= static_cast<int>(Key::Digit9); ++k) {
+        for (int k = static_cast<int>(Key::Back); k <= static_cast<int>(Key::Help); ++k) {
             if (App::Current()->Events().KeyWentDown(static_cast<Key>(k))) {
                 down.push_back(static_cast<Key>(k));
             }
@@ -74,10 +74,11 @@ protected:
         e.tfinger.y = y;
         return e;
     }
-    static SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat = 0) {
+    static SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat;
         return e;
     }
@@ -208,14 +209,32 @@ TEST_F(SdlInputTest, ShortcutKeysMapToTheirKeysAndOthersToNone) {
         {SDLK_KP_9, {Key::Digit9}},
         {SDLK_0, {}},
         {SDLK_KP_0, {}},
+        {SDLK_n, {Key::N}},
+        {SDLK_r, {Key::R}},
+        {SDLK_F1, {Key::Help}},
         {SDLK_a, {}},
-        {SDLK_TAB, {}},
     };
     for (const ShortcutCase& c : cases) {
+        // With no focus shown, the arrows and Enter reach the scripts.
+        app.Focus().Hide();
         Send(KeyDown(c.key));
         Frame();
         EXPECT_EQ(keys->down, c.down) << SDL_GetKeyName(c.key);
     }
+}
+
+// Tab and Shift+Tab walk the keyboard focus (the button above the toggle), and
+// Shift with the key of "/" asks for help.
+TEST_F(SdlInputTest, TabShiftTabAndTheQuestionMark) {
+    Send(KeyDown(SDLK_TAB));
+    Frame();
+    EXPECT_EQ(app.Focus().Focused(), app.Root().FindChild("Button"));
+    Send(KeyDown(SDLK_TAB, 0, KMOD_LSHIFT));
+    Frame();
+    EXPECT_EQ(app.Focus().Focused(), app.Root().FindChild("Toggle"));
+    Send(KeyDown(SDLK_SLASH, 0, KMOD_RSHIFT));
+    Frame();
+    EXPECT_EQ(keys->down, std::vector<Key>{Key::Help});
 }
 
 TEST_F(SdlInputTest, HeldKeyRepeatsAreNotNewPresses) {
