@@ -64,9 +64,12 @@ state() {
   "$app" --headless --data-dir "$work/ref" --script "$work/prefix.cnt" --seed 5 > /dev/null
   cp "$work/ref/cantrelo.bin" "$work/states/$1.bin"
 }
-steps=$(sesion_preparar | wc -l)
+# The prefixes are cut from a file: head leaving a pipe early would end its writer
+# with SIGPIPE, and pipefail would end the test with it.
+sesion_preparar > "$work/preparar.cnt"
+steps=$(wc -l < "$work/preparar.cnt")
 for ((j = 1; j < steps; j++)); do
-  sesion_preparar | head -n "$j" > "$work/prefix.cnt"
+  head -n "$j" "$work/preparar.cnt" > "$work/prefix.cnt"
   state "step$j"
 done
 for ((k = 0; k <= exams; k++)); do
