@@ -50,25 +50,43 @@ first=""
 
 # Started at the same moment, again and again: one runs, the other is told; the
 # save file is always whole (the state after all eight exams of the one that ran).
+# Each reads its script from a pipe, which it does only after claiming the directory,
+# so the two meet at the lock however slowly a loaded machine starts them: one that
+# started after the other had ended would run a second session on its record.
 sesion_examenes 8 > "$work/both.cnt"
 empty=0
 told=0
 for ((r = 1; r <= rounds; r++)); do
   rm -rf "$data"
-  "$app" --headless --data-dir "$data" --script "$work/both.cnt" --seed 4 > /dev/null 2> "$work/a.err" &
+  rm -f "$work/a.pipe" "$work/b.pipe"
+  mkfifo "$work/a.pipe" "$work/b.pipe"
+  # Held open here for reading and writing, so neither open waits for the other side.
+  exec 4<> "$work/a.pipe" 5<> "$work/b.pipe"
+  "$app" --headless --data-dir "$data" --script - --seed 4 < "$work/a.pipe" 4>&- 5>&- > /dev/null 2> "$work/a.err" &
   a=$!
-  "$app" --headless --data-dir "$data" --script "$work/both.cnt" --seed 4 > /dev/null 2> "$work/b.err" &
+  "$app" --headless --data-dir "$data" --script - --seed 4 < "$work/b.pipe" 4>&- 5>&- > /dev/null 2> "$work/b.err" &
   b=$!
+  # The one refused ends first (a minute at most); then both get the script and its end.
+  for ((t = 0; t < 600; t++)); do
+    if ! kill -0 "$a" 2> /dev/null || ! kill -0 "$b" 2> /dev/null; then
+      break
+    fi
+    sleep 0.1
+  done
+  cat "$work/both.cnt" >&4
+  cat "$work/both.cnt" >&5
+  exec 4>&- 5>&-
   set +e
   wait "$a"
   ra=$?
   wait "$b"
   rb=$?
   set -e
-  if [ $((ra + rb)) -ne 0 ]; then
-    told=$((told + 1))
-    grep -qh "already running" "$work/a.err" "$work/b.err" || fail "round $r: exit $ra and $rb, not told why"
+  if [ $((ra + rb)) -ne 1 ] || ! grep -qh "already running" "$work/a.err" "$work/b.err"; then
+    fail "round $r: exit $ra and $rb, where one refused with a message was expected;" \
+      "a said \"$(tail -n 2 "$work/a.err")\", b said \"$(tail -n 2 "$work/b.err")\""
   fi
+  told=$((told + 1))
   [ -s "$data/cantrelo.bin" ] || empty=$((empty + 1))
   [ -z "$(temporales "$data")" ] || fail "round $r left $(temporales "$data")"
 done
