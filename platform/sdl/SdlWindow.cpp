@@ -16,6 +16,8 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlServices.h"
+#include "platform/sdl/ThreadPriority.h"
+#include "platform/sdl/VideoStartEnvironment.h"
 #include "platform/sdl/WindowPlacement.h"
 
 namespace plat::sdl {
@@ -49,8 +51,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-// A fixed first size, or the place WindowPlacement finds; the icon set; the
-// window kept on screen once its frame is known.
+// A fixed first size, or the place WindowPlacement finds; the window kept on
+// screen once its frame is known.
 SDL_Window* OpenWindow(const WindowOptions& options) {
     const bool fixed = options.width > 0 && options.height > 0;
     const WindowBox box = fixed
@@ -61,18 +63,24 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     if (window == nullptr) {
         return nullptr;
     }
-    if (!options.iconFile.empty()) {
-        if (SDL_Surface* icon = IMG_Load(options.iconFile.string().c_str())) {
-            SDL_SetWindowIcon(window, icon);
-            SDL_FreeSurface(icon);
-        } else {
-            Log::Error("no window icon: " + std::string(IMG_GetError()));
-        }
-    }
     if (!fixed) {
         WindowPlacement::KeepOnScreen(window);
     }
     return window;
+}
+
+// Loading the SVG and handing it to the window manager takes about 3 ms: it
+// comes after the first frame.
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    if (file.empty()) {
+        return;
+    }
+    if (SDL_Surface* icon = IMG_Load(file.string().c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    } else {
+        Log::Error("no window icon: " + std::string(IMG_GetError()));
+    }
 }
 
 // Clears the services' hold on the screen however the loop ends.
@@ -135,6 +143,7 @@ public:
 
     void Run() {
         Frame();
+        SetIcon(window_, options_.iconFile);
         if (options_.afterFirstFrame) {
             options_.afterFirstFrame();
         }
@@ -217,7 +226,12 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     AppClock::Seconds();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    bool started = false;
+    {
+        const VideoStartEnvironment quietStart;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!started) {
         Log::Error(std::string("no window: ") + SDL_GetError());
         return 1;
     }
@@ -229,6 +243,10 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
+    // Input is handled on this thread: it asks for a higher priority (rtkit) and
+    // takes what RLIMIT_NICE allows where that is refused.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
+    ThreadPriority::RaiseCalling(-5);
     int result = 0;
     {
         std::unique_ptr<SDL_Window, WindowDeleter> window(OpenWindow(options));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace plat::sdl {
+
+// The scheduling a desktop audio app may take without privileges, for the sound
+// device's thread and the thread that handles input: SDL asks for real time
+// (SCHED_RR through rtkit, when rtkit is there) for its audio thread and a higher
+// nice for the input thread; where that is refused, the thread takes the lowest
+// nice value the user's RLIMIT_NICE allows (often none: then it stays as it is).
+class ThreadPriority {
+public:
+    // Before SDL's audio starts: its device thread asks for real time.
+    static void AskRealTimeForAudio();
+    // For the calling thread, after SDL has tried: the lowest nice value allowed,
+    // down to `nice`, unless the thread already runs in real time.
+    static void RaiseCalling(int nice);
+    // The calling thread's scheduling, e.g. "SCHED_RR 5" or "nice -5".
+    static std::string DescribeCalling();
+};
+
+}  // namespace plat::sdl
