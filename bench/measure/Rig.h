@@ -28,14 +28,14 @@
 
 namespace bench {
 
-// The window size the rig opens (the app's default).
-constexpr int kWindowW = 540;
-constexpr int kWindowH = 960;
+// The window size the rig opens (the app's default unless a program asks for another).
+inline int windowW = 540;
+inline int windowH = 960;
 
 // Where a tap on the centre of that node lands in the window.
 inline SDL_Point WhereNode(const plat::UiNode& node) {
     const plat::Vec2 c = node.WorldRect().Center();
-    const plat::sdl::PixelRect p = plat::sdl::Letterbox::Fit(kWindowW, kWindowH).ToPixels(plat::Rect{c.x, c.y, 0, 0});
+    const plat::sdl::PixelRect p = plat::sdl::Letterbox::Fit(windowW, windowH).ToPixels(plat::Rect{c.x, c.y, 0, 0});
     return SDL_Point{p.x, p.y};
 }
 
@@ -125,9 +125,12 @@ public:
     plat::App& App() { return *app_; }
     plat::sdl::SdlAudio& Audio() { return audio_; }
 
-    int Run(std::function<plat::Routine()> body) {
+    int Run(std::function<plat::Routine()> body, std::function<void(double, double)> presented = nullptr) {
         app_->Root().AddScript<Driver>().body = std::move(body);
         plat::sdl::WindowOptions window;
+        window.width = windowW;
+        window.height = windowH;
+        window.presented = std::move(presented);
         window.imagesDir = std::filesystem::path(CANTRELO_ASSETS_DIR) / "images";
         window.background = Theme::kBackground;
         window.bars = Theme::kBars;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/App.h"
@@ -182,6 +183,7 @@ private:
     [[nodiscard]] bool Done() const { return options_.maxFrames != 0 && frames_ >= options_.maxFrames; }
 
     void Frame() {
+        const double began = AppClock::Seconds();
         int ww = 0;
         int wh = 0;
         int ow = 0;
@@ -200,6 +202,9 @@ private:
             const PixelRect& f = drawer_.Box().Frame();
             services_.CaptureRequested(SDL_Rect{f.x, f.y, f.w, f.h});
             SDL_RenderPresent(renderer_);
+            if (options_.presented) {
+                options_.presented(began, AppClock::Seconds());
+            }
         }
     }
 
@@ -226,12 +231,11 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     AppClock::Seconds();
-    bool started = false;
-    {
-        const VideoStartEnvironment quietStart;
-        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    }
-    if (!started) {
+    // Until the window exists: libX11 reads the Compose table when SDL creates the
+    // window's input context, not when the video starts.
+    std::optional<VideoStartEnvironment> quietStart;
+    quietStart.emplace();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("no window: ") + SDL_GetError());
         return 1;
     }
@@ -252,6 +256,7 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
         std::unique_ptr<SDL_Window, WindowDeleter> window(OpenWindow(options));
         std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(window ? CreateRenderer(window.get(), options.vsync)
                                                                        : nullptr);
+        quietStart.reset();
         if (!renderer) {
             Log::Error(std::string("no window: ") + SDL_GetError());
             result = 1;

@@ -34,6 +34,9 @@ struct WindowOptions {
     std::uint64_t maxFrames = 0;
     // Runs once the first frame is on screen: work that must not delay it.
     std::function<void()> afterFirstFrame;
+    // Told of every frame presented: when it began (AppClock, after the input it
+    // handles) and when it was on screen. For measuring programs.
+    std::function<void(double began, double presented)> presented;
 };
 
 // Opens the window and runs the app's frames in it until the app quits or the

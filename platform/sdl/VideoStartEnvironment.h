@@ -5,8 +5,8 @@
 
 namespace plat::sdl {
 
-// The environment SDL's video start reads, set for that start only and put back
-// afterwards (so programs the app opens later inherit the user's own):
+// The environment SDL's video start and its first window read, set for that
+// start only and put back afterwards (so programs the app opens later inherit the user's own):
 // - an empty Compose table for libX11's input method when the user has chosen
 //   none (XCOMPOSEFILE unset): the app has no text entry, and parsing the
 //   system's table costs about 11 ms of every start; a user's XCOMPOSEFILE is kept;
