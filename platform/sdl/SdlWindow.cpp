@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -82,6 +86,17 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
     } else {
         Log::Error("no window icon: " + std::string(IMG_GetError()));
     }
+}
+
+// Text surfaces and textures of a large window are megabytes each and come and
+// go with pages and languages. glibc would raise its mmap threshold after the
+// first is freed and then carve the next ones from the heap, which keeps the
+// high-water mark of every page ever shown; a fixed threshold gives each back
+// to the system when it goes.
+void KeepLargeBuffersApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 // Clears the services' hold on the screen however the loop ends.
@@ -231,6 +246,7 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     AppClock::Seconds();
+    KeepLargeBuffersApart();
     // Until the window exists: libX11 reads the Compose table when SDL creates the
     // window's input context, not when the video starts.
     std::optional<VideoStartEnvironment> quietStart;

@@ -20,7 +20,8 @@ namespace plat::sdl {
 // rects. The textures are kept under a budget of bytes, half for corners, half for marks.
 class ShapeCache {
 public:
-    static constexpr std::size_t kDefaultBudget = std::size_t{4} << 20;
+    // 2 MB: the corners and marks of the palette at the sizes of any window.
+    static constexpr std::size_t kDefaultBudget = std::size_t{2} << 20;
 
     explicit ShapeCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudget);
 

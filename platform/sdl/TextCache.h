@@ -26,8 +26,10 @@ struct TextTexture {
 // blending a ready-coloured texture is the software renderer's fast path.
 class TextCache {
 public:
-    // 16 MB: every text of the largest page several times over at 4K.
-    static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
+    // 4 MB: the texts of a page and those around it at any size; peak memory
+    // after a tour of every page and language at 3840 x 2160 measured with it
+    // (bench/README.md). A frame that needs more still gets all it draws.
+    static constexpr std::size_t kDefaultBudget = std::size_t{4} << 20;
 
     TextCache(SDL_Renderer* renderer, FontCache& fonts, std::size_t budgetBytes = kDefaultBudget);
 
