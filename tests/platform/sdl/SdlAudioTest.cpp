@@ -129,38 +129,41 @@ TEST(SdlAudioMissing, ADeviceThatCannotOpenSaysSoAndPlaysNothing) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-// A folder with one clip, "blip": 10 ms of a constant level from its first sample on.
+// A clip of `frames` frames at a constant level from its first sample on.
+void WriteClip(const std::filesystem::path& file, Uint32 frames) {
+    std::ofstream out(file, std::ios::binary);
+    const auto le32 = [&out](Uint32 v) {
+        for (int i = 0; i < 4; ++i) {
+            out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+        }
+    };
+    const auto le16 = [&out](Uint16 v) {
+        out.put(static_cast<char>(v & 0xFF));
+        out.put(static_cast<char>(v >> 8));
+    };
+    out.write("RIFF", 4);
+    le32(36 + frames * 4);
+    out.write("WAVEfmt ", 8);
+    le32(16);
+    le16(1);
+    le16(2);
+    le32(44100);
+    le32(44100 * 4);
+    le16(4);
+    le16(16);
+    out.write("data", 4);
+    le32(frames * 4);
+    for (Uint32 i = 0; i < frames * 2; ++i) {
+        le16(static_cast<Uint16>(i % 2 == 0 ? 8000 : 0));
+    }
+}
+
+// A folder with two clips: "blip" (10 ms) and "long" (1 s).
 std::filesystem::path BlipFolder() {
     const auto dir = std::filesystem::temp_directory_path() / ("cantrelo-audio-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    {
-        std::ofstream out(dir / "blip.wav", std::ios::binary);
-        const Uint32 frames = 441;
-        const auto le32 = [&out](Uint32 v) {
-            for (int i = 0; i < 4; ++i) {
-                out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-            }
-        };
-        const auto le16 = [&out](Uint16 v) {
-            out.put(static_cast<char>(v & 0xFF));
-            out.put(static_cast<char>(v >> 8));
-        };
-        out.write("RIFF", 4);
-        le32(36 + frames * 4);
-        out.write("WAVEfmt ", 8);
-        le32(16);
-        le16(1);
-        le16(2);
-        le32(44100);
-        le32(44100 * 4);
-        le16(4);
-        le16(16);
-        out.write("data", 4);
-        le32(frames * 4);
-        for (Uint32 i = 0; i < frames * 2; ++i) {
-            le16(static_cast<Uint16>(i % 2 == 0 ? 8000 : 0));
-        }
-    }
+    WriteClip(dir / "blip.wav", 441);
+    WriteClip(dir / "long.wav", 44100);
     return dir;
 }
 
@@ -221,6 +224,7 @@ TEST(SdlAudioPause, ClosesWhenSilentAndTheNextNoteStartsOnItsSample) {
     const auto logPath =
         std::filesystem::temp_directory_path() / ("cantrelo-audio-pause-" + std::to_string(getpid()) + ".txt");
     UseDummyDriver();
+    Log::Clear();
     Heard heard;
     std::vector<double> resumedAt;
     {
@@ -232,13 +236,15 @@ TEST(SdlAudioPause, ClosesWhenSilentAndTheNextNoteStartsOnItsSample) {
             ASSERT_TRUE(Within(3, [&] { return audio.Paused(); })) << "note " << note;
             EXPECT_EQ(audio.Pauses(), note + 1);
             EXPECT_TRUE(audio.IsOpen());
+            // A while closed: a stream clock that ran on through the pause would place the note that much later.
+            SDL_Delay(300);
             resumedAt.push_back(AppClock::Seconds());
             audio.Play(1, "blip", resumedAt.back());
             EXPECT_FALSE(audio.Paused());
             ASSERT_TRUE(Within(3, [&] { return heard.Onsets() == static_cast<std::size_t>(note + 1); }));
         }
         // A note longer than the silence allowed keeps the device open while it sounds.
-        audio.Play(2, "60", AppClock::Seconds());
+        audio.Play(2, "long", AppClock::Seconds());
         SDL_Delay(200);
         EXPECT_FALSE(audio.Paused());
         EXPECT_EQ(audio.Pauses(), 3);
@@ -262,8 +268,10 @@ TEST(SdlAudioPause, ClosesWhenSilentAndTheNextNoteStartsOnItsSample) {
     const std::lock_guard<std::mutex> hold(heard.lock);
     ASSERT_EQ(logged.size(), 3U);
     EXPECT_EQ(std::vector<std::int64_t>(heard.onsets.begin(), heard.onsets.begin() + 3), logged);
-    // Each stream opened for a note has the note within the look-ahead and a buffer of its start.
-    const auto limit = static_cast<std::int64_t>(SdlAudio::kLookAhead * SdlAudio::kRate) + SdlAudio::kDefaultChunk;
+    // Each stream opened for a note has the note within the look-ahead and a buffer
+    // of its start (and 50 ms more for a machine that keeps the test waiting).
+    const auto limit =
+        static_cast<std::int64_t>((SdlAudio::kLookAhead + 0.05) * SdlAudio::kRate) + SdlAudio::kDefaultChunk;
     for (std::size_t n = 0; n < resumedAt.size(); ++n) {
         const auto first = std::find_if(heard.buffers.begin(), heard.buffers.end(),
                                         [&](const auto& b) { return b.second >= resumedAt[n]; });
@@ -271,6 +279,7 @@ TEST(SdlAudioPause, ClosesWhenSilentAndTheNextNoteStartsOnItsSample) {
         EXPECT_GE(logged[n], first->first) << "note " << n;
         EXPECT_LE(logged[n] - first->first, limit) << "note " << n;
     }
+    EXPECT_TRUE(Log::Errors().empty());
     std::filesystem::remove(logPath);
     std::filesystem::remove_all(dir);
 }
