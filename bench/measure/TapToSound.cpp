@@ -30,6 +30,7 @@
 
 #include "Rig.h"
 #include "platform/sdl/AppClock.h"
+#include "platform/sdl/ThreadPriority.h"
 
 namespace {
 
@@ -182,6 +183,8 @@ int main(int argc, char** argv) {
     std::printf("tap to first sample%s: p50 %.2f ms, p95 %.2f ms, max %.2f ms over %zu taps (buffer %d frames)\n",
                 afterPause ? " after a pause" : "", Percentile(latencies, 0.5), Percentile(latencies, 0.95),
                 Percentile(latencies, 1.0), latencies.size(), chunk);
+    std::printf("audio thread: %s; input thread: %s\n", rig.Audio().ThreadScheduling().c_str(),
+                plat::sdl::ThreadPriority::DescribeCalling().c_str());
     std::printf("mixing: worst %.3f ms per buffer of %.2f ms; late note starts: %lld\n",
                 listener.worstMix.load() * 1000, chunk * 1000.0 / plat::kSampleRate,
                 static_cast<long long>(rig.Audio().LateStarts()));

@@ -36,6 +36,8 @@ private:
 // How often the pauser looks at a silent device at most.
 constexpr double kPauserLook = 0.5;
 constexpr double kSounding = std::numeric_limits<double>::infinity();
+// Below the sound server's own threads (PipeWire and PulseAudio take 20 and more).
+constexpr int kAudioRealTime = 10;
 
 }  // namespace
 
@@ -203,6 +205,7 @@ void SdlAudio::Callback(void* self, Uint8* stream, int len) {
     auto& audio = *static_cast<SdlAudio*>(self);
     if (!audio.prioritySet_) {
         // Each opening has a thread of its own; where real time was refused it takes a nice.
+        ThreadPriority::RealTimeCalling(kAudioRealTime);
         ThreadPriority::RaiseCalling(-11);
         audio.prioritySet_ = true;
         audio.threadPriority_ = ThreadPriority::DescribeCalling();

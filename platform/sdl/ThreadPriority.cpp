@@ -26,7 +26,7 @@ void ThreadPriority::AskRealTimeForAudio() {
 
 void ThreadPriority::RaiseCalling(int nice) {
 #if defined(__linux__)
-    const int policy = sched_getscheduler(0);
+    const int policy = sched_getscheduler(0) & ~SCHED_RESET_ON_FORK;
     if (policy == SCHED_RR || policy == SCHED_FIFO) {
         return;
     }
@@ -51,9 +51,35 @@ void ThreadPriority::RaiseCalling(int nice) {
 #endif
 }
 
+void ThreadPriority::RealTimeCalling(int priority) {
+#if defined(__linux__)
+    const int policy = sched_getscheduler(0) & ~SCHED_RESET_ON_FORK;
+    if (policy == SCHED_RR || policy == SCHED_FIFO) {
+        return;
+    }
+    rlimit limit{};
+    if (getrlimit(RLIMIT_RTPRIO, &limit) != 0) {
+        return;
+    }
+    // RLIMIT_RTPRIO is what a desktop grants its audio group; without it (and
+    // without the right to ignore it) the request is refused and nothing changes.
+    const int allowed =
+        limit.rlim_cur == RLIM_INFINITY ? priority : static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 99));
+    sched_param param{};
+    param.sched_priority = std::min(priority, allowed);
+    if (param.sched_priority > 0 && sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &param) == 0) {
+        return;
+    }
+    param.sched_priority = priority;
+    sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &param);
+#else
+    (void)priority;
+#endif
+}
+
 std::string ThreadPriority::DescribeCalling() {
 #if defined(__linux__)
-    const int policy = sched_getscheduler(0);
+    const int policy = sched_getscheduler(0) & ~SCHED_RESET_ON_FORK;
     if (policy == SCHED_RR || policy == SCHED_FIFO) {
         sched_param param{};
         sched_getparam(0, &param);
