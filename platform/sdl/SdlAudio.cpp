@@ -150,6 +150,14 @@ void SdlAudio::Resume() {
     OpenDevice();
 }
 
+void SdlAudio::Wake() {
+    // Never waits: while the device is being opened, loaded or closed there is nothing to wake.
+    const std::unique_lock<std::mutex> hold(control_, std::try_to_lock);
+    if (hold.owns_lock()) {
+        Resume();
+    }
+}
+
 void SdlAudio::SetPauseAfter(double seconds) {
     WaitReady();
     {

@@ -68,6 +68,8 @@ public:
     [[nodiscard]] bool IsPlaying(int player) const override;
     // False once opening the device has failed; while it is still being opened it counts as there.
     [[nodiscard]] bool HasOutput() const override { return !missing_; }
+    // Opens a device closed for silence, so the note a tap's release plays does not wait for it.
+    void Wake() override;
 
     // Players sounding now.
     [[nodiscard]] int Voices() const;

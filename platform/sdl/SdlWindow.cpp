@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/App.h"
+#include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/sdl/AppClock.h"
@@ -191,6 +192,9 @@ public:
 
 private:
     bool Handle(const SDL_Event& e) {
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN) {
+            Audio().Wake();
+        }
         input_.Handle(e, app_.Events(), services_);
         return NeedsFrame(e);
     }

@@ -284,5 +284,45 @@ TEST(SdlAudioPause, ClosesWhenSilentAndTheNextNoteStartsOnItsSample) {
     std::filesystem::remove_all(dir);
 }
 
+// A press opens a device closed for silence before the note of its release: the
+// note finds it open and starts on its logged sample.
+TEST(SdlAudioPause, APressOpensTheDeviceBeforeTheNote) {
+    const auto dir = BlipFolder();
+    const auto logPath =
+        std::filesystem::temp_directory_path() / ("cantrelo-audio-wake-" + std::to_string(getpid()) + ".txt");
+    UseDummyDriver();
+    Heard heard;
+    std::int64_t logged = -1;
+    {
+        SdlAudio audio(dir);
+        audio.SetLog(std::make_unique<AudioLog>(logPath.string()));
+        audio.SetProbe(&Heard::Probe, &heard);
+        audio.Wake();  // open already: nothing changes
+        EXPECT_EQ(audio.Pauses(), 0);
+        audio.SetPauseAfter(0.2);
+        ASSERT_TRUE(Within(3, [&] { return audio.Paused(); }));
+        audio.Wake();
+        EXPECT_FALSE(audio.Paused());
+        SDL_Delay(20);
+        audio.Play(1, "blip", AppClock::Seconds());
+        EXPECT_EQ(audio.Pauses(), 1);
+        ASSERT_TRUE(Within(3, [&] { return heard.Onsets() == 1; }));
+        audio.SetLog(nullptr);
+    }
+    std::ifstream in(logPath);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string at;
+        std::string what;
+        std::string clip;
+        fields >> at >> what >> clip >> logged;
+    }
+    const std::lock_guard<std::mutex> hold(heard.lock);
+    ASSERT_EQ(heard.onsets.size(), 1U);
+    EXPECT_EQ(heard.onsets[0], logged);
+    std::filesystem::remove(logPath);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace plat::sdl
