@@ -49,17 +49,21 @@ inline std::optional<SDL_Point> Where(const std::string& name) {
     return WhereNode(*node);
 }
 
-// A press and release there; SDL's queue takes events from any thread.
+// A press or a release there; SDL's queue takes events from any thread.
+inline void PushButton(SDL_Point at, Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = at.x;
+    e.button.y = at.y;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+// A press and release there.
 inline void PushClick(SDL_Point at) {
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&e);
-    }
+    PushButton(at, SDL_MOUSEBUTTONDOWN);
+    PushButton(at, SDL_MOUSEBUTTONUP);
 }
 
 // From the main thread (a driver routine): taps the active node of that name.

@@ -13,7 +13,10 @@
 // of the new stream (its first buffer asked for after the tap, plus the samples
 // from that buffer's start).
 //
-//   TapToSound [--rounds N] [--chunk FRAMES] [--after-pause 1]   (SDL_AUDIODRIVER=dummy or disk)
+// With --press-ms N the press comes N ms before the release (a finger's tap),
+// and the tap is timed at its release, when the button acts.
+//
+//   TapToSound [--rounds N] [--chunk FRAMES] [--after-pause 1] [--press-ms N]   (SDL_AUDIODRIVER=dummy or disk)
 
 #include <algorithm>
 #include <atomic>
@@ -87,12 +90,15 @@ int main(int argc, char** argv) {
     int rounds = 30;
     int chunk = plat::sdl::SdlAudio::kDefaultChunk;
     bool afterPause = false;
+    int pressMs = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
         if (arg == "--rounds") {
             rounds = std::atoi(argv[i + 1]);
         } else if (arg == "--chunk") {
             chunk = std::atoi(argv[i + 1]);
+        } else if (arg == "--press-ms") {
+            pressMs = std::atoi(argv[i + 1]);
         } else if (arg == "--after-pause") {
             afterPause = std::atoi(argv[i + 1]) != 0;
         }
@@ -142,8 +148,12 @@ int main(int argc, char** argv) {
             tappedAt.store(-1);
             // The tap lands at a random moment of the device's buffer cycle, while the loop sleeps.
             const auto delay = std::chrono::microseconds(20000 + static_cast<int>(rng() % 10000));
-            taps.emplace_back([delay, at = *listen, &tappedAt, &paceAt, &paceFrom] {
+            taps.emplace_back([delay, pressMs, at = *listen, &tappedAt, &paceAt, &paceFrom] {
                 std::this_thread::sleep_for(delay);
+                if (pressMs > 0) {
+                    bench::PushButton(at, SDL_MOUSEBUTTONDOWN);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(pressMs));
+                }
                 {
                     const std::lock_guard<std::mutex> lock(listener.lastBuffer);
                     paceAt = listener.lastAskedAt;
@@ -152,13 +162,18 @@ int main(int argc, char** argv) {
                     listener.tapAt = AppClock::Seconds();
                     tappedAt.store(listener.tapAt);
                 }
-                bench::PushClick(at);
+                if (pressMs > 0) {
+                    bench::PushButton(at, SDL_MOUSEBUTTONUP);
+                } else {
+                    bench::PushClick(at);
+                }
             });
             while (listener.onsetSample.load() < 0 || tappedAt.load() < 0) {
                 co_await plat::WaitSeconds{0.05};
             }
             taps.back().join();
-            if (afterPause) {
+            // A tap whose press opened the device is heard at the pace of its open stream.
+            if (afterPause && pressMs == 0) {
                 const std::lock_guard<std::mutex> lock(listener.lastBuffer);
                 paceAt = listener.nextAskedAt;
                 paceFrom = listener.nextFirst;
