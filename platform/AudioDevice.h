@@ -19,6 +19,9 @@ public:
     [[nodiscard]] virtual bool IsPlaying(int player) const = 0;
     // False when no sound reaches the user (no sound device): the players stay silent.
     [[nodiscard]] virtual bool HasOutput() const { return true; }
+    // A finger or button went down: a note may follow its release, so a device
+    // closed for silence opens again now.
+    virtual void Wake() {}
 };
 
 // Output samples per second of every device and of the audio log's sample times.

@@ -1,6 +1,6 @@
 // Starts a program and watches its X11 windows from outside: the time from the
-// start to the first time one of its windows shows more than one colour (its
-// first drawn frame), then, after a settle time, the program's peak resident
+// start to the first time a few sampled pixels of one of its windows differ (its
+// first drawn frame; see Drawn), then, after a settle time, the program's peak resident
 // memory. Prints one line: "first_frame_ms=<ms> peak_kb=<kB>".
 //
 //   FirstFrame [--settle SECONDS] [--timeout SECONDS] -- PROGRAM [ARGS...]
@@ -71,29 +71,41 @@ int IgnoreErrors(Display* /*d*/, XErrorEvent* /*e*/) {
     return 0;
 }
 
-// Something is drawn once the visible window holds more than one colour.
+// Rows of the window read for each look: a few thin strips instead of the whole
+// window, so that watching costs the X server (and the program) next to nothing.
+constexpr int kRows = 5;
+constexpr int kStep = 4;
+
+// Something is drawn once a few sampled pixels of the visible window differ:
+// kRows one-pixel rows across it, every kStep-th pixel of each.
 bool Drawn(Display* d, Window w) {
     XWindowAttributes a;
     if (XGetWindowAttributes(d, w, &a) == 0 || a.map_state != IsViewable || a.width < kMinSide || a.height < kMinSide) {
         return false;
     }
-    XImage* image =
-        XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
-    if (image == nullptr) {
-        return false;
-    }
-    const unsigned long first = XGetPixel(image, 0, 0);
-    bool varied = false;
-    for (int y = 0; y < a.height && !varied; y += 2) {
-        for (int x = 0; x < a.width; x += 2) {
-            if (XGetPixel(image, x, y) != first) {
-                varied = true;
-                break;
+    bool haveFirst = false;
+    unsigned long first = 0;
+    for (int r = 1; r <= kRows; ++r) {
+        const int y = a.height * r / (kRows + 1);
+        XImage* row = XGetImage(d, w, 0, y, static_cast<unsigned>(a.width), 1, AllPlanes, ZPixmap);
+        if (row == nullptr) {
+            return false;
+        }
+        bool varied = false;
+        for (int x = 0; x < a.width && !varied; x += kStep) {
+            const unsigned long p = XGetPixel(row, x, 0);
+            if (!haveFirst) {
+                first = p;
+                haveFirst = true;
             }
+            varied = p != first;
+        }
+        XDestroyImage(row);
+        if (varied) {
+            return true;
         }
     }
-    XDestroyImage(image);
-    return varied;
+    return false;
 }
 
 long PeakKb(pid_t pid) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "Rig.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(data);
     bench::Rig rig(data, chunk);
     rig.Audio().SetLog(std::make_unique<plat::AudioLog>(log));
+    // The disk driver starts its file afresh at every opening: one stream for the whole recording.
+    rig.Audio().SetPauseAfter(std::numeric_limits<double>::infinity());
     const auto body = [&]() -> plat::Routine {
         co_await plat::WaitSeconds{0.5};
         for (const bench::Step& step : bench::kTwoIntervalsSaved) {

@@ -28,14 +28,14 @@
 
 namespace bench {
 
-// The window size the rig opens (the app's default).
-constexpr int kWindowW = 540;
-constexpr int kWindowH = 960;
+// The window size the rig opens (the app's default unless a program asks for another).
+inline int windowW = 540;
+inline int windowH = 960;
 
 // Where a tap on the centre of that node lands in the window.
 inline SDL_Point WhereNode(const plat::UiNode& node) {
     const plat::Vec2 c = node.WorldRect().Center();
-    const plat::sdl::PixelRect p = plat::sdl::Letterbox::Fit(kWindowW, kWindowH).ToPixels(plat::Rect{c.x, c.y, 0, 0});
+    const plat::sdl::PixelRect p = plat::sdl::Letterbox::Fit(windowW, windowH).ToPixels(plat::Rect{c.x, c.y, 0, 0});
     return SDL_Point{p.x, p.y};
 }
 
@@ -49,17 +49,21 @@ inline std::optional<SDL_Point> Where(const std::string& name) {
     return WhereNode(*node);
 }
 
-// A press and release there; SDL's queue takes events from any thread.
+// A press or a release there; SDL's queue takes events from any thread.
+inline void PushButton(SDL_Point at, Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = at.x;
+    e.button.y = at.y;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+// A press and release there.
 inline void PushClick(SDL_Point at) {
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&e);
-    }
+    PushButton(at, SDL_MOUSEBUTTONDOWN);
+    PushButton(at, SDL_MOUSEBUTTONUP);
 }
 
 // From the main thread (a driver routine): taps the active node of that name.
@@ -125,9 +129,12 @@ public:
     plat::App& App() { return *app_; }
     plat::sdl::SdlAudio& Audio() { return audio_; }
 
-    int Run(std::function<plat::Routine()> body) {
+    int Run(std::function<plat::Routine()> body, std::function<void(double, double)> presented = nullptr) {
         app_->Root().AddScript<Driver>().body = std::move(body);
         plat::sdl::WindowOptions window;
+        window.width = windowW;
+        window.height = windowH;
+        window.presented = std::move(presented);
         window.imagesDir = std::filesystem::path(CANTRELO_ASSETS_DIR) / "images";
         window.background = Theme::kBackground;
         window.bars = Theme::kBars;

@@ -8,8 +8,15 @@
 // last buffer asked for before the tap, plus the stream samples from its start
 // to the note's first one at 44100 Hz; how early the driver asks for buffers
 // (the dummy one runs ahead) does not count.
+// With --after-pause the device closes after 0.3 s of silence and every tap
+// comes once it has: the tap opens it again, and the sample is heard at the pace
+// of the new stream (its first buffer asked for after the tap, plus the samples
+// from that buffer's start).
 //
-//   TapToSound [--rounds N] [--chunk FRAMES]      (SDL_AUDIODRIVER=dummy or disk)
+// With --press-ms N the press comes N ms before the release (a finger's tap),
+// and the tap is timed at its release, when the button acts.
+//
+//   TapToSound [--rounds N] [--chunk FRAMES] [--after-pause 1] [--press-ms N]   (SDL_AUDIODRIVER=dummy or disk)
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <random>
 #include <string>
@@ -25,6 +33,7 @@
 
 #include "Rig.h"
 #include "platform/sdl/AppClock.h"
+#include "platform/sdl/ThreadPriority.h"
 
 namespace {
 
@@ -37,6 +46,10 @@ struct Listener {
     std::mutex lastBuffer;
     double lastAskedAt = 0;
     std::int64_t lastFirst = 0;
+    // The first buffer asked for after the tap (the pace of a stream opened by it).
+    double tapAt = std::numeric_limits<double>::infinity();
+    double nextAskedAt = -1;
+    std::int64_t nextFirst = 0;
 };
 Listener listener;
 
@@ -55,6 +68,10 @@ void Probe(void* /*user*/, const std::int16_t* frames, int count, std::int64_t f
         const std::lock_guard<std::mutex> lock(listener.lastBuffer);
         listener.lastAskedAt = askedAt;
         listener.lastFirst = first;
+        if (askedAt >= listener.tapAt && listener.nextAskedAt < 0) {
+            listener.nextAskedAt = askedAt;
+            listener.nextFirst = first;
+        }
     }
     listener.sounding.store(firstSound >= 0);
     listener.worstMix.store(std::max(listener.worstMix.load(), AppClock::Seconds() - askedAt));
@@ -72,12 +89,18 @@ double Percentile(std::vector<double> v, double p) {
 int main(int argc, char** argv) {
     int rounds = 30;
     int chunk = plat::sdl::SdlAudio::kDefaultChunk;
+    bool afterPause = false;
+    int pressMs = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
         if (arg == "--rounds") {
             rounds = std::atoi(argv[i + 1]);
         } else if (arg == "--chunk") {
             chunk = std::atoi(argv[i + 1]);
+        } else if (arg == "--press-ms") {
+            pressMs = std::atoi(argv[i + 1]);
+        } else if (arg == "--after-pause") {
+            afterPause = std::atoi(argv[i + 1]) != 0;
         }
     }
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -98,6 +121,9 @@ int main(int argc, char** argv) {
             co_await plat::WaitSeconds{step.wait};
         }
         rig.Audio().SetProbe(&Probe, nullptr);
+        if (afterPause) {
+            rig.Audio().SetPauseAfter(0.3);
+        }
         for (int r = 0; r < rounds; ++r) {
             for (const char* panel : {"Panel-Escuchar", "Panel-Entrenar"}) {
                 if (plat::UiNode* p = plat::FindActive(panel)) {
@@ -111,7 +137,7 @@ int main(int argc, char** argv) {
             co_await plat::WaitSeconds{0.1};
             bench::ClickLevel(2);
             co_await plat::WaitSeconds{0.3};
-            while (listener.sounding.load()) {
+            while (listener.sounding.load() || (afterPause && !rig.Audio().Paused())) {
                 co_await plat::WaitSeconds{0.05};
             }
             const auto listen = bench::Where("Button-Escuchar");
@@ -122,20 +148,36 @@ int main(int argc, char** argv) {
             tappedAt.store(-1);
             // The tap lands at a random moment of the device's buffer cycle, while the loop sleeps.
             const auto delay = std::chrono::microseconds(20000 + static_cast<int>(rng() % 10000));
-            taps.emplace_back([delay, at = *listen, &tappedAt, &paceAt, &paceFrom] {
+            taps.emplace_back([delay, pressMs, at = *listen, &tappedAt, &paceAt, &paceFrom] {
                 std::this_thread::sleep_for(delay);
+                if (pressMs > 0) {
+                    bench::PushButton(at, SDL_MOUSEBUTTONDOWN);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(pressMs));
+                }
                 {
                     const std::lock_guard<std::mutex> lock(listener.lastBuffer);
                     paceAt = listener.lastAskedAt;
                     paceFrom = listener.lastFirst;
+                    listener.nextAskedAt = -1;
+                    listener.tapAt = AppClock::Seconds();
+                    tappedAt.store(listener.tapAt);
                 }
-                tappedAt.store(AppClock::Seconds());
-                bench::PushClick(at);
+                if (pressMs > 0) {
+                    bench::PushButton(at, SDL_MOUSEBUTTONUP);
+                } else {
+                    bench::PushClick(at);
+                }
             });
             while (listener.onsetSample.load() < 0 || tappedAt.load() < 0) {
                 co_await plat::WaitSeconds{0.05};
             }
             taps.back().join();
+            // A tap whose press opened the device is heard at the pace of its open stream.
+            if (afterPause && pressMs == 0) {
+                const std::lock_guard<std::mutex> lock(listener.lastBuffer);
+                paceAt = listener.nextAskedAt;
+                paceFrom = listener.nextFirst;
+            }
             const double heard =
                 paceAt + static_cast<double>(listener.onsetSample.load() - paceFrom) / plat::kSampleRate;
             latencies.push_back((heard - tappedAt.load()) * 1000);
@@ -153,9 +195,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "TapToSound: no measurement\n");
         return 1;
     }
-    std::printf("tap to first sample: p50 %.2f ms, p95 %.2f ms, max %.2f ms over %zu taps (buffer %d frames)\n",
-                Percentile(latencies, 0.5), Percentile(latencies, 0.95), Percentile(latencies, 1.0), latencies.size(),
-                chunk);
+    std::printf("tap to first sample%s: p50 %.2f ms, p95 %.2f ms, max %.2f ms over %zu taps (buffer %d frames)\n",
+                afterPause ? " after a pause" : "", Percentile(latencies, 0.5), Percentile(latencies, 0.95),
+                Percentile(latencies, 1.0), latencies.size(), chunk);
+    std::printf("audio thread: %s; input thread: %s\n", rig.Audio().ThreadScheduling().c_str(),
+                plat::sdl::ThreadPriority::DescribeCalling().c_str());
     std::printf("mixing: worst %.3f ms per buffer of %.2f ms; late note starts: %lld\n",
                 listener.worstMix.load() * 1000, chunk * 1000.0 / plat::kSampleRate,
                 static_cast<long long>(rig.Audio().LateStarts()));

@@ -1,9 +1,14 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include <chrono>
+#include <cmath>
+#include <limits>
+
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/TextResources.h"
 #include "platform/sdl/AppClock.h"
+#include "platform/sdl/ThreadPriority.h"
 
 namespace plat::sdl {
 namespace {
@@ -28,6 +33,12 @@ private:
     SDL_AudioDeviceID device_;
 };
 
+// How often the pauser looks at a silent device at most.
+constexpr double kPauserLook = 0.5;
+constexpr double kSounding = std::numeric_limits<double>::infinity();
+// Below the sound server's own threads (PipeWire and PulseAudio take 20 and more).
+constexpr int kAudioRealTime = 10;
+
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path notesDir, int chunkSize, Opening when)
@@ -39,6 +50,14 @@ SdlAudio::SdlAudio(std::filesystem::path notesDir, int chunkSize, Opening when)
 
 SdlAudio::~SdlAudio() {
     WaitReady();
+    {
+        const std::lock_guard<std::mutex> hold(control_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    if (pauser_.joinable()) {
+        pauser_.join();
+    }
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);
     }
@@ -51,6 +70,7 @@ bool SdlAudio::StartSubsystem() {
     if (subsystem_) {
         return true;
     }
+    ThreadPriority::AskRealTimeForAudio();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Error(std::string("no sound device: ") + SDL_GetError());
         missing_ = true;
@@ -82,8 +102,81 @@ bool SdlAudio::OpenDevice() {
         missing_ = true;
         return false;
     }
+    // The stream starts about now from the mixer's position (0, or where it was
+    // when the device was closed for silence); the first note sets the clock's
+    // map afresh from it, as after any silence.
+    silentSince_ = AppClock::Seconds();
+    clock_.Buffer(mixer_.Position(), silentSince_);
+    prioritySet_ = false;
     SDL_PauseAudioDevice(device_, 0);
+    if (!pauser_.joinable()) {
+        pauser_ = std::thread([this] { PauseWhenSilent(); });
+    }
     return true;
+}
+
+void SdlAudio::PauseWhenSilent() {
+    std::unique_lock<std::mutex> hold(control_);
+    while (!quit_) {
+        double wait = kPauserLook;
+        if (device_ != 0) {
+            bool silent = false;
+            double since = kSounding;
+            {
+                const DeviceLock lock(device_);
+                silent = mixer_.Idle();
+                since = silentSince_;
+            }
+            const double left = since + pauseAfter_ - AppClock::Seconds();
+            if (silent && left <= 0) {
+                // Under control_: no note can start while the device goes.
+                SDL_CloseAudioDevice(device_);
+                device_ = 0;
+                paused_ = true;
+                ++pauses_;
+            } else if (silent && std::isfinite(left)) {
+                wait = std::min(wait, left);
+            }
+        }
+        wake_.wait_for(hold, std::chrono::duration<double>(wait));
+    }
+}
+
+void SdlAudio::Resume() {
+    if (!paused_) {
+        return;
+    }
+    paused_ = false;
+    OpenDevice();
+}
+
+void SdlAudio::Wake() {
+    // Never waits: while the device is being opened, loaded or closed there is nothing to wake.
+    const std::unique_lock<std::mutex> hold(control_, std::try_to_lock);
+    if (hold.owns_lock()) {
+        Resume();
+    }
+}
+
+void SdlAudio::SetPauseAfter(double seconds) {
+    WaitReady();
+    {
+        const std::lock_guard<std::mutex> hold(control_);
+        pauseAfter_ = seconds;
+    }
+    wake_.notify_all();
+}
+
+bool SdlAudio::Paused() const {
+    WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
+    return paused_;
+}
+
+int SdlAudio::Pauses() const {
+    WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
+    return pauses_;
 }
 
 void SdlAudio::OpenInBackground() {
@@ -97,6 +190,7 @@ void SdlAudio::OpenInBackground() {
         return;
     }
     opening_ = std::thread([this] {
+        const std::lock_guard<std::mutex> hold(control_);
         if (OpenDevice()) {
             LoadAll();
         }
@@ -111,17 +205,30 @@ void SdlAudio::WaitReady() const {
 
 bool SdlAudio::IsOpen() const {
     WaitReady();
-    return device_ != 0;
+    const std::lock_guard<std::mutex> hold(control_);
+    return device_ != 0 || paused_;
 }
 
 void SdlAudio::Callback(void* self, Uint8* stream, int len) {
     auto& audio = *static_cast<SdlAudio*>(self);
+    if (!audio.prioritySet_) {
+        // Each opening has a thread of its own; where real time was refused it takes a nice.
+        ThreadPriority::RealTimeCalling(kAudioRealTime);
+        ThreadPriority::RaiseCalling(-11);
+        audio.prioritySet_ = true;
+        audio.threadPriority_ = ThreadPriority::DescribeCalling();
+    }
     const double now = AppClock::Seconds();
     const int frames = len / static_cast<int>(sizeof(std::int16_t)) / kChannels;
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     const std::int64_t first = audio.mixer_.Position();
     audio.clock_.Buffer(first, now);
     audio.mixer_.Mix(out, frames, kChannels);
+    if (!audio.mixer_.Idle()) {
+        audio.silentSince_ = kSounding;
+    } else if (audio.silentSince_ == kSounding) {
+        audio.silentSince_ = now;
+    }
     if (audio.probe_ != nullptr) {
         audio.probe_(audio.probeUser_, out, frames, first, now);
     }
@@ -129,6 +236,7 @@ void SdlAudio::Callback(void* self, Uint8* stream, int len) {
 
 void SdlAudio::SetProbe(Probe probe, void* user) {
     WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
     const DeviceLock lock(device_);
     probe_ = probe;
     probeUser_ = user;
@@ -136,6 +244,7 @@ void SdlAudio::SetProbe(Probe probe, void* user) {
 
 void SdlAudio::PreloadAll() {
     WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
     LoadAll();
 }
 
@@ -189,7 +298,7 @@ const VoiceMixer::Clip* SdlAudio::Clip(const std::string& clip) {
     if (const auto it = clips_.find(clip); it != clips_.end()) {
         return it->second.get();
     }
-    if (device_ == 0) {
+    if (device_ == 0 && !paused_) {
         return nullptr;
     }
     std::unique_ptr<VoiceMixer::Clip> loaded;
@@ -206,12 +315,15 @@ const VoiceMixer::Clip* SdlAudio::Clip(const std::string& clip) {
 
 std::size_t SdlAudio::LoadedClips() const {
     WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
     return clips_.size();
 }
 
 void SdlAudio::Play(int player, const std::string& clip, double at) {
     WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
     voices_[player] = clip;
+    Resume();
     const VoiceMixer::Clip* samples = Clip(clip);
     std::int64_t sample = AudioLog::SampleAt(at);
     if (device_ != 0) {
@@ -226,6 +338,7 @@ void SdlAudio::Play(int player, const std::string& clip, double at) {
 
 void SdlAudio::Stop(int player) {
     WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
     const auto it = voices_.find(player);
     if (it == voices_.end()) {
         return;
@@ -244,6 +357,7 @@ void SdlAudio::Stop(int player) {
 
 bool SdlAudio::IsPlaying(int player) const {
     WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
     if (device_ == 0) {
         return false;
     }
@@ -253,20 +367,34 @@ bool SdlAudio::IsPlaying(int player) const {
 
 int SdlAudio::Voices() const {
     WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
     const DeviceLock lock(device_);
     return mixer_.Voices();
 }
 
 std::int64_t SdlAudio::LateStarts() const {
     WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
     const DeviceLock lock(device_);
     return mixer_.LateStarts();
 }
 
 std::int64_t SdlAudio::WorstLateness() const {
     WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
     const DeviceLock lock(device_);
     return mixer_.WorstLateness();
+}
+
+}  // namespace plat::sdl
+
+namespace plat::sdl {
+
+std::string SdlAudio::ThreadScheduling() const {
+    WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
+    const DeviceLock lock(device_);
+    return threadPriority_;
 }
 
 }  // namespace plat::sdl

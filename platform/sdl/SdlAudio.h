@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -21,7 +23,9 @@ namespace plat::sdl {
 // <notesDir>/<clip>.wav, loaded once as mono; each note starts at the sample of
 // its time on the app's clock, a fixed look-ahead after it. Without a sound
 // device the players stay silent (and say they are not playing); the log still
-// lists every note event.
+// lists every note event. After a few seconds of silence the device is closed,
+// so that an idle app costs no wake-ups; the next note opens it again and starts
+// on its sample like any other.
 class SdlAudio : public AudioDevice {
 public:
     // Frames per device buffer (about 2.9 ms), and how long after its time a
@@ -32,6 +36,8 @@ public:
     static constexpr int kDefaultChunk = 128;
     static constexpr double kLookAhead = 0.005;
     static constexpr int kRate = kSampleRate;
+    // Silence before the device is closed: longer than any pause inside an exam.
+    static constexpr double kDefaultPauseAfter = 5.0;
     enum class Opening { Now, Later };
 
     // With Opening::Later nothing is opened until OpenInBackground().
@@ -44,7 +50,14 @@ public:
     // missing or slow device never holds up the window. Any later call waits for it.
     void OpenInBackground();
 
+    // Open, or closed for silence and opened again by the next note.
     [[nodiscard]] bool IsOpen() const;
+    // Seconds of silence before the device is closed; infinity keeps it open
+    // (a recording through SDL's disk driver starts a new file at every opening).
+    void SetPauseAfter(double seconds);
+    // Closed for silence now, and how many times it was.
+    [[nodiscard]] bool Paused() const;
+    [[nodiscard]] int Pauses() const;
     [[nodiscard]] int ChunkSize() const { return chunkSize_; }
     void SetLog(std::unique_ptr<AudioLog> log) { log_ = std::move(log); }
     // Loads every sample of the notes folder now, so the first tap on a note does not wait for its file.
@@ -55,6 +68,8 @@ public:
     [[nodiscard]] bool IsPlaying(int player) const override;
     // False once opening the device has failed; while it is still being opened it counts as there.
     [[nodiscard]] bool HasOutput() const override { return !missing_; }
+    // Opens a device closed for silence, so the note a tap's release plays does not wait for it.
+    void Wake() override;
 
     // Players sounding now.
     [[nodiscard]] int Voices() const;
@@ -62,6 +77,8 @@ public:
     // Notes that reached the mixer after their sample, and the worst by how many samples.
     [[nodiscard]] std::int64_t LateStarts() const;
     [[nodiscard]] std::int64_t WorstLateness() const;
+    // How the device's thread is scheduled ("SCHED_RR 5", "nice 0"); empty before its first buffer.
+    [[nodiscard]] std::string ThreadScheduling() const;
 
     // Sees every buffer handed to the device (interleaved, ChannelCount() channels)
     // with the stream sample of its first frame and the app time it was asked for.
@@ -75,6 +92,10 @@ private:
     // Starts SDL's audio subsystem once; false (and the device counted missing) when it cannot.
     bool StartSubsystem();
     bool OpenDevice();
+    // The pauser's thread: closes the device once it has been silent long enough.
+    void PauseWhenSilent();
+    // Opens the device closed for silence again; its stream goes on from the mixer's position.
+    void Resume();
     void LoadAll();
     const VoiceMixer::Clip* Clip(const std::string& clip);
     std::unique_ptr<VoiceMixer::Clip> Load(const std::filesystem::path& path) const;
@@ -84,6 +105,19 @@ private:
     SDL_AudioDeviceID device_ = 0;
     bool subsystem_ = false;
     mutable std::thread opening_;
+    // Held by every call from the app and by the pauser: the device is opened
+    // and closed under it. The device's own thread never takes it.
+    mutable std::mutex control_;
+    std::condition_variable wake_;
+    std::thread pauser_;
+    bool quit_ = false;
+    bool paused_ = false;
+    int pauses_ = 0;
+    double pauseAfter_ = kDefaultPauseAfter;
+    // The app time since which the mixer has been silent (infinity: sounding); the device lock.
+    double silentSince_ = 0;
+    bool prioritySet_ = false;
+    std::string threadPriority_;
     std::map<std::string, std::unique_ptr<VoiceMixer::Clip>> clips_;
     // Players started and not stopped since, with their clip: what a stop event names.
     std::map<int, std::string> voices_;

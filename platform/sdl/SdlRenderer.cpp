@@ -50,6 +50,7 @@ void SdlRenderer::Draw(const UiNode& root, int outputW, int outputH) {
     DrawNode(root);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
+    shapes_.EndFrame();
 }
 
 void SdlRenderer::DrawNode(const UiNode& node) {

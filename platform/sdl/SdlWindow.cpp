@@ -3,19 +3,27 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/App.h"
+#include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/sdl/AppClock.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlServices.h"
+#include "platform/sdl/ThreadPriority.h"
+#include "platform/sdl/VideoStartEnvironment.h"
 #include "platform/sdl/WindowPlacement.h"
 
 namespace plat::sdl {
@@ -49,8 +57,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-// A fixed first size, or the place WindowPlacement finds; the icon set; the
-// window kept on screen once its frame is known.
+// A fixed first size, or the place WindowPlacement finds; the window kept on
+// screen once its frame is known.
 SDL_Window* OpenWindow(const WindowOptions& options) {
     const bool fixed = options.width > 0 && options.height > 0;
     const WindowBox box = fixed
@@ -61,18 +69,35 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     if (window == nullptr) {
         return nullptr;
     }
-    if (!options.iconFile.empty()) {
-        if (SDL_Surface* icon = IMG_Load(options.iconFile.string().c_str())) {
-            SDL_SetWindowIcon(window, icon);
-            SDL_FreeSurface(icon);
-        } else {
-            Log::Error("no window icon: " + std::string(IMG_GetError()));
-        }
-    }
     if (!fixed) {
         WindowPlacement::KeepOnScreen(window);
     }
     return window;
+}
+
+// Loading the SVG and handing it to the window manager takes about 3 ms: it
+// comes after the first frame.
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    if (file.empty()) {
+        return;
+    }
+    if (SDL_Surface* icon = IMG_Load(file.string().c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    } else {
+        Log::Error("no window icon: " + std::string(IMG_GetError()));
+    }
+}
+
+// Text surfaces and textures of a large window are megabytes each and come and
+// go with pages and languages. glibc would raise its mmap threshold after the
+// first is freed and then carve the next ones from the heap, which keeps the
+// high-water mark of every page ever shown; a fixed threshold gives each back
+// to the system when it goes.
+void KeepLargeBuffersApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 // Clears the services' hold on the screen however the loop ends.
@@ -135,6 +160,7 @@ public:
 
     void Run() {
         Frame();
+        SetIcon(window_, options_.iconFile);
         if (options_.afterFirstFrame) {
             options_.afterFirstFrame();
         }
@@ -170,6 +196,9 @@ public:
 
 private:
     bool Handle(const SDL_Event& e) {
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN) {
+            Audio().Wake();
+        }
         input_.Handle(e, app_.Events(), services_);
         return NeedsFrame(e);
     }
@@ -177,6 +206,7 @@ private:
     [[nodiscard]] bool Done() const { return options_.maxFrames != 0 && frames_ >= options_.maxFrames; }
 
     void Frame() {
+        const double began = AppClock::Seconds();
         int ww = 0;
         int wh = 0;
         int ow = 0;
@@ -195,6 +225,9 @@ private:
             const PixelRect& f = drawer_.Box().Frame();
             services_.CaptureRequested(SDL_Rect{f.x, f.y, f.w, f.h});
             SDL_RenderPresent(renderer_);
+            if (options_.presented) {
+                options_.presented(began, AppClock::Seconds());
+            }
         }
     }
 
@@ -221,6 +254,11 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     AppClock::Seconds();
+    KeepLargeBuffersApart();
+    // Until the window exists: libX11 reads the Compose table when SDL creates the
+    // window's input context, not when the video starts.
+    std::optional<VideoStartEnvironment> quietStart;
+    quietStart.emplace();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("no window: ") + SDL_GetError());
         return 1;
@@ -233,11 +271,16 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
+    // Input is handled on this thread: it asks for a higher priority (rtkit) and
+    // takes what RLIMIT_NICE allows where that is refused.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
+    ThreadPriority::RaiseCalling(-5);
     int result = 0;
     {
         std::unique_ptr<SDL_Window, WindowDeleter> window(OpenWindow(options));
         std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(window ? CreateRenderer(window.get(), options.vsync)
                                                                        : nullptr);
+        quietStart.reset();
         if (!renderer) {
             Log::Error(std::string("no window: ") + SDL_GetError());
             result = 1;

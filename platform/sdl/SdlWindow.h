@@ -38,6 +38,9 @@ struct WindowOptions {
     // asks for a frame. While it is set the loop sleeps at most kPumpSleepMs.
     std::function<bool()> pump;
     static constexpr int kPumpSleepMs = 50;
+    // Told of every frame presented: when it began (AppClock, after the input it
+    // handles) and when it was on screen. For measuring programs.
+    std::function<void(double began, double presented)> presented;
 };
 
 // Opens the window and runs the app's frames in it until the app quits or the

@@ -10,7 +10,6 @@ namespace {
 
 // Shapes larger than this are drawn at this size at most (a corner never needs more).
 constexpr int kMaxShapePixels = 1024;
-constexpr std::size_t kMaxTextures = 512;
 
 float Clamp01(float v) {
     return std::clamp(v, 0.0F, 1.0F);
@@ -30,35 +29,10 @@ float SegmentDistance(float px, float py, float ax, float ay, float bx, float by
     return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
 }
 
-template <class Map>
-void ClearIfFull(Map& textures) {
-    if (textures.size() < kMaxTextures) {
-        return;
-    }
-    for (auto& [key, t] : textures) {
-        if (t != nullptr) {
-            SDL_DestroyTexture(t);
-        }
-    }
-    textures.clear();
-}
-
 }  // namespace
 
-ShapeCache::ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-
-ShapeCache::~ShapeCache() {
-    for (auto& [key, t] : corners_) {
-        if (t != nullptr) {
-            SDL_DestroyTexture(t);
-        }
-    }
-    for (auto& [key, t] : checks_) {
-        if (t != nullptr) {
-            SDL_DestroyTexture(t);
-        }
-    }
-}
+ShapeCache::ShapeCache(SDL_Renderer* renderer, std::size_t budgetBytes)
+    : renderer_(renderer), corners_(budgetBytes / 2), checks_(budgetBytes / 2) {}
 
 SDL_Texture* ShapeCache::Coverage(int w, int h, SDL_Color color, const std::function<float(float, float)>& cover) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -87,10 +61,9 @@ SDL_Texture* ShapeCache::Coverage(int w, int h, SDL_Color color, const std::func
 
 SDL_Texture* ShapeCache::Corner(int radius, int width, SDL_Color color) {
     const auto key = std::make_tuple(radius, width, Pack(color));
-    if (const auto it = corners_.find(key); it != corners_.end()) {
-        return it->second;
+    if (SDL_Texture* const* kept = corners_.Find(key, frame_)) {
+        return *kept;
     }
-    ClearIfFull(corners_);
     const auto r = static_cast<float>(radius);
     const auto inner = static_cast<float>(radius - width);
     SDL_Texture* texture = Coverage(2 * radius, 2 * radius, color, [r, inner, width](float x, float y) {
@@ -101,16 +74,14 @@ SDL_Texture* ShapeCache::Corner(int radius, int width, SDL_Color color) {
         }
         return outer - Clamp01(inner - d + 0.5F);
     });
-    corners_[key] = texture;
-    return texture;
+    return *corners_.Insert(key, texture, texture, 2 * radius, 2 * radius, frame_);
 }
 
 SDL_Texture* ShapeCache::CheckMark(int size, SDL_Color color) {
     const auto key = std::make_pair(size, Pack(color));
-    if (const auto it = checks_.find(key); it != checks_.end()) {
-        return it->second;
+    if (SDL_Texture* const* kept = checks_.Find(key, frame_)) {
+        return *kept;
     }
-    ClearIfFull(checks_);
     const auto s = static_cast<float>(size);
     constexpr std::array<float, 6> kPoints = {0.22F, 0.53F, 0.42F, 0.72F, 0.79F, 0.31F};
     const float half = std::max(0.8F, 0.075F * s);
@@ -119,8 +90,7 @@ SDL_Texture* ShapeCache::CheckMark(int size, SDL_Color color) {
                                  SegmentDistance(x, y, kPoints[2] * s, kPoints[3] * s, kPoints[4] * s, kPoints[5] * s));
         return half - d + 0.5F;
     });
-    checks_[key] = texture;
-    return texture;
+    return *checks_.Insert(key, texture, texture, size, size, frame_);
 }
 
 void ShapeCache::FillRect(int x, int y, int w, int h, SDL_Color color) {

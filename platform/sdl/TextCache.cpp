@@ -3,10 +3,6 @@
 namespace plat::sdl {
 namespace {
 
-// A text not drawn for this many frames is released (counters and messages change).
-constexpr std::uint64_t kKeepFrames = 180;
-constexpr std::size_t kMaxEntries = 4096;
-
 int WrapAlign(HAlign align) {
     switch (align) {
         case HAlign::Left:
@@ -21,15 +17,8 @@ int WrapAlign(HAlign align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
-
-TextCache::~TextCache() {
-    for (auto& [key, entry] : entries_) {
-        if (entry.text.texture != nullptr) {
-            SDL_DestroyTexture(entry.text.texture);
-        }
-    }
-}
+TextCache::TextCache(SDL_Renderer* renderer, FontCache& fonts, std::size_t budgetBytes)
+    : renderer_(renderer), fonts_(fonts), entries_(budgetBytes) {}
 
 const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, HAlign align,
                                   SDL_Color color) {
@@ -39,16 +28,13 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
     color.a = 255;
     const std::uint32_t rgb =
         (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
-    Key key{text, pixelSize, bold, wrapWidth, align, rgb};
-    auto it = entries_.find(key);
-    if (it == entries_.end()) {
-        if (entries_.size() >= kMaxEntries) {
-            ReleaseUnusedSince(frame_);
-        }
-        it = entries_.emplace(std::move(key), Entry{Render(text, pixelSize, bold, wrapWidth, align, color), 0}).first;
+    const Key key{text, pixelSize, bold, wrapWidth, align, rgb};
+    const TextTexture* found = entries_.Find(key, frame_);
+    if (found == nullptr) {
+        const TextTexture made = Render(text, pixelSize, bold, wrapWidth, align, color);
+        found = entries_.Insert(key, made, made.texture, made.w, made.h, frame_);
     }
-    it->second.lastUsed = frame_;
-    return it->second.text.texture != nullptr ? &it->second.text : nullptr;
+    return found->texture != nullptr ? found : nullptr;
 }
 
 TextTexture TextCache::Render(const std::string& text, int pixelSize, bool bold, int wrapWidth, HAlign align,
@@ -77,23 +63,7 @@ TextTexture TextCache::Render(const std::string& text, int pixelSize, bool bold,
 }
 
 void TextCache::EndFrame() {
-    if (frame_ >= kKeepFrames) {
-        ReleaseUnusedSince(frame_ - kKeepFrames);
-    }
     ++frame_;
-}
-
-void TextCache::ReleaseUnusedSince(std::uint64_t frame) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastUsed < frame) {
-            if (it->second.text.texture != nullptr) {
-                SDL_DestroyTexture(it->second.text.texture);
-            }
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 }  // namespace plat::sdl

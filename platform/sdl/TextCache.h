@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <tuple>
 
 #include "platform/TextLabel.h"
 #include "platform/sdl/FontCache.h"
+#include "platform/sdl/TextureBudget.h"
 
 namespace plat::sdl {
 
@@ -20,14 +21,17 @@ struct TextTexture {
 };
 
 // Text textures kept across frames, so that a label is rasterised once and not
-// every frame. A texture not drawn for a while is released. The colour is part of
-// the texture: blending a ready-coloured texture is the software renderer's fast path.
+// every frame. They are kept under a budget of bytes, whatever the window's size:
+// past it the least recently drawn go. The colour is part of the texture:
+// blending a ready-coloured texture is the software renderer's fast path.
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, FontCache& fonts);
-    TextCache(const TextCache&) = delete;
-    TextCache& operator=(const TextCache&) = delete;
-    ~TextCache();
+    // 4 MB: the texts of a page and those around it at any size; peak memory
+    // after a tour of every page and language at 3840 x 2160 measured with it
+    // (bench/README.md). A frame that needs more still gets all it draws.
+    static constexpr std::size_t kDefaultBudget = std::size_t{4} << 20;
+
+    TextCache(SDL_Renderer* renderer, FontCache& fonts, std::size_t budgetBytes = kDefaultBudget);
 
     // wrapWidth 0 breaks lines only at newlines. Null when there is nothing to draw.
     const TextTexture* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, HAlign align,
@@ -35,20 +39,17 @@ public:
     void EndFrame();
 
     [[nodiscard]] std::uint64_t Created() const { return created_; }
-    [[nodiscard]] std::size_t Size() const { return entries_.size(); }
+    [[nodiscard]] std::size_t Size() const { return entries_.Size(); }
+    // Bytes of the textures kept (4 per pixel).
+    [[nodiscard]] std::size_t Bytes() const { return entries_.Bytes(); }
 
 private:
     using Key = std::tuple<std::string, int, bool, int, HAlign, std::uint32_t>;
-    struct Entry {
-        TextTexture text;
-        std::uint64_t lastUsed = 0;
-    };
-    void ReleaseUnusedSince(std::uint64_t frame);
     TextTexture Render(const std::string& text, int pixelSize, bool bold, int wrapWidth, HAlign align, SDL_Color color);
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;
-    std::map<Key, Entry> entries_;
+    TextureBudget<Key, TextTexture> entries_;
     std::uint64_t frame_ = 0;
     std::uint64_t created_ = 0;
 };

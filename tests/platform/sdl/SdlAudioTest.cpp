@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/Routine.h"
+#include "platform/sdl/AppClock.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace plat::sdl {
@@ -126,38 +129,47 @@ TEST(SdlAudioMissing, ADeviceThatCannotOpenSaysSoAndPlaysNothing) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-// The driver really plays: a short clip ends by itself.
-TEST(SdlAudioClip, ShortClipEndsOnItsOwn) {
+// A clip of `frames` frames at a constant level from its first sample on.
+void WriteClip(const std::filesystem::path& file, Uint32 frames) {
+    std::ofstream out(file, std::ios::binary);
+    const auto le32 = [&out](Uint32 v) {
+        for (int i = 0; i < 4; ++i) {
+            out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+        }
+    };
+    const auto le16 = [&out](Uint16 v) {
+        out.put(static_cast<char>(v & 0xFF));
+        out.put(static_cast<char>(v >> 8));
+    };
+    out.write("RIFF", 4);
+    le32(36 + frames * 4);
+    out.write("WAVEfmt ", 8);
+    le32(16);
+    le16(1);
+    le16(2);
+    le32(44100);
+    le32(44100 * 4);
+    le16(4);
+    le16(16);
+    out.write("data", 4);
+    le32(frames * 4);
+    for (Uint32 i = 0; i < frames * 2; ++i) {
+        le16(static_cast<Uint16>(i % 2 == 0 ? 8000 : 0));
+    }
+}
+
+// A folder with two clips: "blip" (10 ms) and "long" (1 s).
+std::filesystem::path BlipFolder() {
     const auto dir = std::filesystem::temp_directory_path() / ("cantrelo-audio-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    {
-        std::ofstream out(dir / "blip.wav", std::ios::binary);
-        const Uint32 frames = 441;
-        const auto le32 = [&out](Uint32 v) {
-            for (int i = 0; i < 4; ++i) {
-                out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-            }
-        };
-        const auto le16 = [&out](Uint16 v) {
-            out.put(static_cast<char>(v & 0xFF));
-            out.put(static_cast<char>(v >> 8));
-        };
-        out.write("RIFF", 4);
-        le32(36 + frames * 4);
-        out.write("WAVEfmt ", 8);
-        le32(16);
-        le16(1);
-        le16(2);
-        le32(44100);
-        le32(44100 * 4);
-        le16(4);
-        le16(16);
-        out.write("data", 4);
-        le32(frames * 4);
-        for (Uint32 i = 0; i < frames * 2; ++i) {
-            le16(static_cast<Uint16>(i % 2 == 0 ? 8000 : 0));
-        }
-    }
+    WriteClip(dir / "blip.wav", 441);
+    WriteClip(dir / "long.wav", 44100);
+    return dir;
+}
+
+// The driver really plays: a short clip ends by itself.
+TEST(SdlAudioClip, ShortClipEndsOnItsOwn) {
+    const auto dir = BlipFolder();
     UseDummyDriver();
     SdlAudio audio(dir);
     audio.Play(1, "blip", 0);
@@ -167,6 +179,148 @@ TEST(SdlAudioClip, ShortClipEndsOnItsOwn) {
         SDL_Delay(10);
     }
     EXPECT_FALSE(audio.IsPlaying(1));
+    std::filesystem::remove_all(dir);
+}
+
+// What the device was handed: each buffer's first stream sample and when it was
+// asked for, and every stream sample where sound starts after silence.
+struct Heard {
+    std::mutex lock;
+    std::vector<std::pair<std::int64_t, double>> buffers;
+    std::vector<std::int64_t> onsets;
+    bool sounding = false;
+
+    static void Probe(void* user, const std::int16_t* frames, int count, std::int64_t first, double askedAt) {
+        auto& heard = *static_cast<Heard*>(user);
+        const std::lock_guard<std::mutex> hold(heard.lock);
+        heard.buffers.emplace_back(first, askedAt);
+        for (int i = 0; i < count; ++i) {
+            const bool sound = frames[i * SdlAudio::kChannels] != 0;
+            if (sound && !heard.sounding) {
+                heard.onsets.push_back(first + i);
+            }
+            heard.sounding = sound;
+        }
+    }
+    std::size_t Onsets() {
+        const std::lock_guard<std::mutex> hold(lock);
+        return onsets.size();
+    }
+};
+
+template <typename Condition>
+bool Within(double seconds, Condition done) {
+    for (int i = 0; i < static_cast<int>(seconds * 200) && !done(); ++i) {
+        SDL_Delay(5);
+    }
+    return done();
+}
+
+// The device closes after its silence, never while a note sounds, and the next
+// note opens it again: that note, and every one before, starts on the stream
+// sample the audio log gives it, one look-ahead after the stream goes on.
+TEST(SdlAudioPause, ClosesWhenSilentAndTheNextNoteStartsOnItsSample) {
+    const auto dir = BlipFolder();
+    const auto logPath =
+        std::filesystem::temp_directory_path() / ("cantrelo-audio-pause-" + std::to_string(getpid()) + ".txt");
+    UseDummyDriver();
+    Log::Clear();
+    Heard heard;
+    std::vector<double> resumedAt;
+    {
+        SdlAudio audio(dir);
+        audio.SetLog(std::make_unique<AudioLog>(logPath.string()));
+        audio.SetProbe(&Heard::Probe, &heard);
+        audio.SetPauseAfter(0.05);
+        for (int note = 0; note < 3; ++note) {
+            ASSERT_TRUE(Within(3, [&] { return audio.Paused(); })) << "note " << note;
+            EXPECT_EQ(audio.Pauses(), note + 1);
+            EXPECT_TRUE(audio.IsOpen());
+            // A while closed: a stream clock that ran on through the pause would place the note that much later.
+            SDL_Delay(300);
+            resumedAt.push_back(AppClock::Seconds());
+            audio.Play(1, "blip", resumedAt.back());
+            EXPECT_FALSE(audio.Paused());
+            ASSERT_TRUE(Within(3, [&] { return heard.Onsets() == static_cast<std::size_t>(note + 1); }));
+        }
+        // A note longer than the silence allowed keeps the device open while it sounds.
+        audio.Play(2, "long", AppClock::Seconds());
+        SDL_Delay(200);
+        EXPECT_FALSE(audio.Paused());
+        EXPECT_EQ(audio.Pauses(), 3);
+        audio.Stop(2);
+        EXPECT_TRUE(Within(3, [&] { return audio.Paused(); }));
+        audio.SetLog(nullptr);
+    }
+    std::vector<std::int64_t> logged;
+    std::ifstream in(logPath);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string at;
+        std::string what;
+        std::string clip;
+        std::int64_t sample = 0;
+        fields >> at >> what >> clip >> sample;
+        if (what == "play" && clip == "blip") {
+            logged.push_back(sample);
+        }
+    }
+    const std::lock_guard<std::mutex> hold(heard.lock);
+    ASSERT_EQ(logged.size(), 3U);
+    EXPECT_EQ(std::vector<std::int64_t>(heard.onsets.begin(), heard.onsets.begin() + 3), logged);
+    // Each stream opened for a note has the note within the look-ahead and a buffer
+    // of its start (and 50 ms more for a machine that keeps the test waiting).
+    const auto limit =
+        static_cast<std::int64_t>((SdlAudio::kLookAhead + 0.05) * SdlAudio::kRate) + SdlAudio::kDefaultChunk;
+    for (std::size_t n = 0; n < resumedAt.size(); ++n) {
+        const auto first = std::find_if(heard.buffers.begin(), heard.buffers.end(),
+                                        [&](const auto& b) { return b.second >= resumedAt[n]; });
+        ASSERT_NE(first, heard.buffers.end());
+        EXPECT_GE(logged[n], first->first) << "note " << n;
+        EXPECT_LE(logged[n] - first->first, limit) << "note " << n;
+    }
+    EXPECT_TRUE(Log::Errors().empty());
+    std::filesystem::remove(logPath);
+    std::filesystem::remove_all(dir);
+}
+
+// A press opens a device closed for silence before the note of its release: the
+// note finds it open and starts on its logged sample.
+TEST(SdlAudioPause, APressOpensTheDeviceBeforeTheNote) {
+    const auto dir = BlipFolder();
+    const auto logPath =
+        std::filesystem::temp_directory_path() / ("cantrelo-audio-wake-" + std::to_string(getpid()) + ".txt");
+    UseDummyDriver();
+    Heard heard;
+    std::int64_t logged = -1;
+    {
+        SdlAudio audio(dir);
+        audio.SetLog(std::make_unique<AudioLog>(logPath.string()));
+        audio.SetProbe(&Heard::Probe, &heard);
+        audio.Wake();  // open already: nothing changes
+        EXPECT_EQ(audio.Pauses(), 0);
+        audio.SetPauseAfter(0.2);
+        ASSERT_TRUE(Within(3, [&] { return audio.Paused(); }));
+        audio.Wake();
+        EXPECT_FALSE(audio.Paused());
+        SDL_Delay(20);
+        audio.Play(1, "blip", AppClock::Seconds());
+        EXPECT_EQ(audio.Pauses(), 1);
+        ASSERT_TRUE(Within(3, [&] { return heard.Onsets() == 1; }));
+        audio.SetLog(nullptr);
+    }
+    std::ifstream in(logPath);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string at;
+        std::string what;
+        std::string clip;
+        fields >> at >> what >> clip >> logged;
+    }
+    const std::lock_guard<std::mutex> hold(heard.lock);
+    ASSERT_EQ(heard.onsets.size(), 1U);
+    EXPECT_EQ(heard.onsets[0], logged);
+    std::filesystem::remove(logPath);
     std::filesystem::remove_all(dir);
 }
 
