@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages cantrelo needs, only those that are missing.
-#   tools/install-deps.sh run    what building and running the app needs
-#   tools/install-deps.sh test   that, plus the test, benchmark and style tools (the default)
+#   tools/install-deps.sh run    what building and running the app needs (rsvg-convert
+#                                draws the PNG icons from the SVG)
+#   tools/install-deps.sh test   that, plus the test, benchmark and style tools (the default);
+#                                git lists the sources for the format check, appstreamcli
+#                                checks the metainfo
 set -euo pipefail
 
 run_packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libpugixml-dev libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
-  libsqlite3-dev
+  libsqlite3-dev librsvg2-bin
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang-tidy
   clang libclang-rt-14-dev util-linux
+  git appstream
 )
 
 case "${1:-test}" in
