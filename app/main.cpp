@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "ExportTarget.h"
 #include "core/AAValores.h"
 #include "core/ComprobacionInstalacion.h"
 #include "core/fichero/Fichero.h"
@@ -14,6 +16,7 @@
 #include "history/RegistroHistorial.h"
 #include "platform/App.h"
 #include "platform/AudioDevice.h"
+#include "platform/AudioLog.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Log.h"
@@ -93,8 +96,9 @@ std::optional<Options> Parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        // An empty value or the next option in its place is a slip, never a file name.
         auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0' || std::string(argv[i + 1]).starts_with("--")) {
                 std::cerr << arg << " needs a value\n";
                 return std::nullopt;
             }
@@ -180,29 +184,22 @@ std::filesystem::path ImagesDir() {
     const std::optional<std::filesystem::path>& share = Share();
     return share ? *share / "images" : std::filesystem::path(CANTRELO_IMAGES_DIR);
 }
+// Installed, the window's icon is the theme's copy: share/cantrelo holds no second one.
+std::filesystem::path IconFile() {
+    const std::optional<std::filesystem::path>& share = Share();
+    return share ? share->parent_path() / "icons" / "hicolor" / "scalable" / "apps" / "cantrelo.svg"
+                 : std::filesystem::path(CANTRELO_ASSETS_DIR) / "desktop" / "cantrelo.svg";
+}
 std::filesystem::path NotesDir() {
     const std::optional<std::filesystem::path>& share = Share();
     return share ? *share / "notes" : std::filesystem::path(CANTRELO_NOTES_DIR);
 }
 
-// Installs a backend's services and audio device for the run, with the seed and
-// audio log the command line asks for, and uninstalls them on every way out.
-class Backend {
-public:
-    Backend(const Options& o, plat::Services& services, plat::AudioDevice& audio) {
-        plat::InstallServices(&services);
-        if (o.seed) {
-            services.Rng().Seed(*o.seed);
-        }
-        plat::InstallAudio(&audio);
-    }
-    Backend(const Backend&) = delete;
-    Backend& operator=(const Backend&) = delete;
-    ~Backend() {
-        plat::InstallAudio(nullptr);
-        plat::InstallServices(nullptr);
-    }
-};
+// The audio log the command line names, opened before the run starts; null when
+// none is asked for. Throws FileError when it cannot be written.
+std::unique_ptr<plat::AudioLog> AudioLogFor(const Options& o) {
+    return o.audioLog ? std::make_unique<plat::AudioLog>(*o.audioLog) : nullptr;
+}
 
 // The shipped catalogues and languages, checked before anything is written: a broken
 // installation is told as such (file, line, element) and the run ends with status 1,
@@ -246,16 +243,59 @@ std::unique_ptr<plat::InstanceLock> ClaimDataDirectory(plat::Services& services)
     return lock;
 }
 
-std::unique_ptr<plat::AudioLog> AudioLogFor(const Options& o) {
-    return o.audioLog ? std::make_unique<plat::AudioLog>(*o.audioLog) : nullptr;
+// Installs a backend's services and audio device for the run, with the seed the
+// command line asks for, and uninstalls them on every way out. Start() is the
+// start-up both backends share: the installation checked, the data directory claimed.
+class Backend {
+public:
+    Backend(const Options& o, plat::Services& services, plat::AudioDevice& audio) : services_(services) {
+        plat::InstallServices(&services);
+        if (o.seed) {
+            services.Rng().Seed(*o.seed);
+        }
+        plat::InstallAudio(&audio);
+    }
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+    ~Backend() {
+        lock_.reset();
+        plat::InstallAudio(nullptr);
+        plat::InstallServices(nullptr);
+    }
+    // False when the run must end (status 1): a broken installation, or another instance.
+    bool Start() {
+        if (!InstallationIsSound(services_)) {
+            return false;
+        }
+        lock_ = ClaimDataDirectory(services_);
+        return lock_ != nullptr;
+    }
+
+private:
+    plat::Services& services_;
+    std::unique_ptr<plat::InstanceLock> lock_;
+};
+
+// The folder of the shots, made when missing; false (told) when it cannot be.
+bool MakeShotsFolder(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir)) {
+        std::cerr << "--shots: cannot use " << dir.string() << " as the folder for the shots"
+                  << (ec ? ": " + ec.message() : std::string(": it is not a folder")) << '\n';
+        return false;
+    }
+    return true;
 }
 
-int RunHeadless(const Options& o) {
+int RunHeadless(const Options& o, std::unique_ptr<plat::AudioLog> log) {
     const std::filesystem::path dataDir =
         o.dataDir ? *o.dataDir : std::filesystem::temp_directory_path() / "cantrelo-headless";
     plat::HeadlessServices services(TextDir(), dataDir);
     if (o.shots) {
-        std::filesystem::create_directories(*o.shots);
+        if (!MakeShotsFolder(*o.shots)) {
+            return 2;
+        }
         services.SetShotsDirectory(*o.shots);
     }
     plat::sdl::OffscreenRenderer renderer(o.screenW, o.screenH, ImagesDir());
@@ -263,13 +303,9 @@ int RunHeadless(const Options& o) {
     services.SetRenderer(&renderer);
     plat::AudioSink audio;
     audio.SetOutput(!o.noSound);
-    audio.SetLog(AudioLogFor(o));
-    const Backend backend(o, services, audio);
-    if (!InstallationIsSound(services)) {
-        return 1;
-    }
-    const auto lock = ClaimDataDirectory(services);
-    if (!lock) {
+    audio.SetLog(std::move(log));
+    Backend backend(o, services, audio);
+    if (!backend.Start()) {
         return 1;
     }
 
@@ -292,18 +328,24 @@ int RunHeadless(const Options& o) {
     return runner.Run(script, std::cerr);
 }
 
-int RunWindowed(const Options& o) {
+// Where the window's place is kept: next to the record, never in it. Empty (not
+// kept) when there is no data directory, as the record is then kept in memory.
+std::filesystem::path PlacementFile(plat::Services& services) {
+    try {
+        return services.DataDirectory() / plat::sdl::WindowPlacement::kFileName;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+int RunWindowed(const Options& o, std::unique_ptr<plat::AudioLog> log) {
     plat::sdl::SdlServices services(TextDir(), o.dataDir);
     // The sound device and the samples come after the first frame, on a thread of
     // their own: a missing device or a cold disk never holds up the window.
     plat::sdl::SdlAudio audio(NotesDir(), plat::sdl::SdlAudio::kDefaultChunk, plat::sdl::SdlAudio::Opening::Later);
-    audio.SetLog(AudioLogFor(o));
-    const Backend backend(o, services, audio);
-    if (!InstallationIsSound(services)) {
-        return 1;
-    }
-    const auto lock = ClaimDataDirectory(services);
-    if (!lock) {
+    audio.SetLog(std::move(log));
+    Backend backend(o, services, audio);
+    if (!backend.Start()) {
         return 1;
     }
 
@@ -315,9 +357,8 @@ int RunWindowed(const Options& o) {
     app.Load();
     plat::sdl::WindowOptions window;
     window.imagesDir = ImagesDir();
-    window.iconFile = AssetsDir() / "desktop" / "cantrelo.svg";
-    // Kept next to the record, never in it.
-    window.placementFile = services.DataDirectory() / plat::sdl::WindowPlacement::kFileName;
+    window.iconFile = IconFile();
+    window.placementFile = PlacementFile(services);
     window.background = Theme::kBackground;
     window.bars = Theme::kBars;
     window.afterFirstFrame = [&audio] { audio.OpenInBackground(); };
@@ -330,11 +371,19 @@ int RunWindowed(const Options& o) {
     return plat::sdl::RunWindow(app, services, window);
 }
 
-// The history of the data directory as CSV: no window, no scene.
+// The history of the data directory as CSV: no window, no scene. Nothing is made
+// in the data directory, and the file is written only once the whole text is read.
 int ExportHistory(const Options& o) {
     try {
-        plat::sdl::SdlServices services(TextDir(), o.dataDir);
-        historial::CsvHistorial::Exportar(services.DataDirectory(), *o.exportHistory);
+        // The user's data directory is made where the app would make it; one given is left as it is.
+        const std::filesystem::path dir =
+            o.dataDir ? *o.dataDir : plat::sdl::SdlServices(TextDir(), std::nullopt).DataDirectory();
+        std::ostringstream csv;
+        if (!historial::CsvHistorial::Exportar(dir, csv)) {
+            std::cerr << "no exam history in " << dir.string() << ": nothing exported\n";
+            return 1;
+        }
+        ExportTarget::Write(*o.exportHistory, csv.str());
     } catch (const std::exception& e) {
         std::cerr << "cannot export the exam history: " << e.what() << '\n';
         return 1;
@@ -357,8 +406,16 @@ int main(int argc, char** argv) {
     if (options->exportHistory) {
         return ExportHistory(*options);
     }
-    if (options->headless) {
-        return RunHeadless(*options);
+    // A log the user named that cannot be written is a bad option, told before anything starts.
+    std::unique_ptr<plat::AudioLog> log;
+    try {
+        log = AudioLogFor(*options);
+    } catch (const std::exception& e) {
+        std::cerr << "--audio-log: " << e.what() << '\n';
+        return 2;
     }
-    return RunWindowed(*options);
+    if (options->headless) {
+        return RunHeadless(*options, std::move(log));
+    }
+    return RunWindowed(*options, std::move(log));
 }

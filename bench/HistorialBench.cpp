@@ -26,6 +26,8 @@ std::filesystem::path BenchFile(const char* name) {
 
 // A level-40 exam over six intervals, half of it answered wrong.
 historial::ExamenRegistrado Examen40(std::int64_t fecha) {
+    // Appended, not "I" + to_string(): GCC 12 at -O3 warns falsely on that (restrict).
+    const auto id = [](std::int32_t i) { return std::string("I").append(std::to_string(i)); };
     historial::ExamenRegistrado e;
     e.fecha = fecha;
     e.duracion = 6'000'000'000;
@@ -33,12 +35,12 @@ historial::ExamenRegistrado Examen40(std::int64_t fecha) {
     e.tiempo = 10;
     e.vecesRepetir = 3;
     for (std::int32_t i = 0; i < 6; ++i) {
-        e.intervalosActivos.push_back({i, "I" + std::to_string(i)});
+        e.intervalosActivos.push_back({i, id(i)});
     }
     for (std::int32_t q = 0; q < 40; ++q) {
         const std::int32_t asked = q % 6;
         const std::int32_t given = q % 2 == 0 ? asked : (asked + 1) % 6;
-        e.preguntas.push_back({{asked, "I" + std::to_string(asked)}, 40 + q, {given, "I" + std::to_string(given)}});
+        e.preguntas.push_back({{asked, id(asked)}, 40 + q, {given, id(given)}});
     }
     return e;
 }

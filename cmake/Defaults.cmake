@@ -1,10 +1,10 @@
 # One place for the build's strictness: warnings, sanitizers and clang-tidy.
 set(CANTRELO_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
     -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wnull-dereference)
+# Errors in the project's own checks (./test turns this on); a packager's build with
+# another compiler's new warnings still builds.
 if(CANTRELO_WERROR)
-  # GCC 12's flow analysis at -O2 reports false positives inside std::variant and
-  # std::string (maybe-uninitialized, restrict): they stay warnings, not errors.
-  list(APPEND CANTRELO_WARNINGS -Werror -Wno-error=maybe-uninitialized -Wno-error=restrict)
+  list(APPEND CANTRELO_WARNINGS -Werror)
 endif()
 
 if(CANTRELO_SANITIZE)

@@ -1,12 +1,10 @@
 #include "history/CsvHistorial.h"
 
 #include <ostream>
-#include <sstream>
 
 #include "history/FechaLocal.h"
 #include "history/HistorialExamenes.h"
 #include "history/RegistroHistorial.h"
-#include "platform/Files.h"
 
 namespace historial {
 namespace {
@@ -53,16 +51,14 @@ void CsvHistorial::Escribir(const std::vector<ExamenRegistrado>& examenes, std::
     }
 }
 
-void CsvHistorial::Exportar(const std::filesystem::path& datos, const std::filesystem::path& csv) {
+bool CsvHistorial::Exportar(const std::filesystem::path& datos, std::ostream& out) {
     const std::filesystem::path ruta = datos / RegistroHistorial::kFichero;
-    std::vector<ExamenRegistrado> examenes;
-    if (std::filesystem::exists(ruta)) {
-        // Opened for reading only: the export never changes the history.
-        examenes = HistorialExamenes(ruta, true).Leer();
+    if (!std::filesystem::exists(ruta)) {
+        return false;
     }
-    std::ostringstream out;
-    Escribir(examenes, out);
-    plat::Files::WriteReplacing(csv, out.str());
+    // Opened for reading only: the export never changes the history.
+    Escribir(HistorialExamenes(ruta, true).Leer(), out);
+    return true;
 }
 
 }  // namespace historial

@@ -16,10 +16,10 @@ public:
         "taken,exam,level,tempo,listens,intervals_on,question,asked,first_note,answer,right";
 
     static void Escribir(const std::vector<ExamenRegistrado>& examenes, std::ostream& out);
-    // Writes the history of the data directory to csv (replaced whole); a data
-    // directory without a history gives the header alone. Throws on failure and
-    // never sets a damaged history aside: that is the app's to do.
-    static void Exportar(const std::filesystem::path& datos, const std::filesystem::path& csv);
+    // Writes the history of the data directory to out; false, with nothing written,
+    // when the data directory holds no history. Throws on failure and never sets a
+    // damaged history aside: that is the app's to do.
+    static bool Exportar(const std::filesystem::path& datos, std::ostream& out);
     // A field quoted when it holds a comma, a quote or a line break.
     static std::string Campo(const std::string& valor);
 };

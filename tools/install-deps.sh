@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages cantrelo needs, only those that are missing.
-#   tools/install-deps.sh run    what building and running the app needs
-#   tools/install-deps.sh test   that, plus the test, benchmark and style tools (the default)
+#   tools/install-deps.sh run    what building and running the app needs (rsvg-convert
+#                                draws the PNG icons from the SVG)
+#   tools/install-deps.sh test   that, plus the test, benchmark and style tools (the default);
+#                                git lists the sources for the format check, appstreamcli
+#                                checks the metainfo
 set -euo pipefail
 
 run_packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libpugixml-dev libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
-  libsqlite3-dev
+  libsqlite3-dev librsvg2-bin
   libatk1.0-dev libatk-bridge2.0-dev libx11-dev
 )
 test_packages=(
@@ -16,6 +19,7 @@ test_packages=(
   clang-format clang-tidy
   clang libclang-rt-14-dev util-linux
   dbus at-spi2-core python3-pyatspi xvfb
+  git appstream
 )
 
 case "${1:-test}" in

@@ -389,7 +389,10 @@ std::size_t NrbfReader::Registrar(std::int32_t id, std::size_t offset) {
     if (!nodos_.emplace(id, grafo_.nodos.size()).second) {
         NrbfCursor::Fallar(offset + 1, "a new object id, found " + std::to_string(id) + " again");
     }
-    grafo_.nodos.push_back(NrbfNodo{NrbfCadena{}, offset});
+    // Built in place: GCC 12 at -O3 takes a moved temporary's vectors for uninitialised.
+    NrbfNodo& nodo = grafo_.nodos.emplace_back();
+    nodo.contenido.emplace<NrbfCadena>();
+    nodo.offset = offset;
     return grafo_.nodos.size() - 1;
 }
 

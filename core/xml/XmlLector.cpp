@@ -56,7 +56,9 @@ std::optional<bool> LeerFlag(std::string_view texto) {
 // A bad value can be the whole rest of a broken file; the message shows its start.
 std::string Citar(std::string_view valor) {
     constexpr std::size_t maximo = 40;
-    return "\"" + std::string(valor.substr(0, maximo)) + (valor.size() > maximo ? "...\"" : "\"");
+    std::string cita = "\"";
+    cita.append(valor.substr(0, maximo)).append(valor.size() > maximo ? "...\"" : "\"");
+    return cita;
 }
 
 // Text and CDATA pieces join up; comments and child elements are passed over.

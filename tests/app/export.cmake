@@ -1,22 +1,16 @@
-# --export-history: a data directory without a history gives the header alone; a
-# damaged history is reported with exit 1 and left exactly where and as it was.
-set(header "taken,exam,level,tempo,listens,intervals_on,question,asked,first_note,answer,right\r\n")
+# --export-history: a data directory without a history is told, and neither the file
+# nor a history is made; a damaged history is reported with exit 1 and left exactly
+# where and as it was. tests/app/export-targets.sh covers where the file goes.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/empty ${WORK}/damaged)
 
 execute_process(COMMAND ${BIN} --data-dir ${WORK}/empty --export-history ${WORK}/empty.csv
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "no exam history in ${WORK}/empty")
   message(FATAL_ERROR "export of an empty data directory exited ${rc}: ${err}")
 endif()
-# Compared as bytes: the rows end in CR LF.
-file(READ ${WORK}/empty.csv got HEX)
-string(HEX "${header}" want)
-if(NOT got STREQUAL want)
-  message(FATAL_ERROR "export of an empty data directory wrote ${got}")
-endif()
-if(EXISTS ${WORK}/empty/cantrelo-historial.db)
-  message(FATAL_ERROR "the export created a history")
+if(EXISTS ${WORK}/empty.csv OR EXISTS ${WORK}/empty/cantrelo-historial.db)
+  message(FATAL_ERROR "the export of an empty data directory made a file")
 endif()
 
 file(WRITE ${WORK}/damaged/cantrelo-historial.db "not a database at all, not even close to one")

@@ -43,6 +43,8 @@ record_exams() {
 
 # Exams the history holds, as the export gives them.
 history_exams() {
+  # A run killed before its first check has made no history: it holds no exam.
+  [ -e "$1/cantrelo-historial.db" ] || { echo 0; return; }
   "$app" --export-history "$work/history.csv" --data-dir "$1" > /dev/null 2>&1 || {
     echo "export failed"
     return

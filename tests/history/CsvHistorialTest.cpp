@@ -60,9 +60,10 @@ TEST(CsvHistorial, ExportKeepsEveryExamThatCanBeRead) {
         ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     }
     sqlite3_close(db);
-    const auto csv = dir / "out.csv";
-    ASSERT_NO_THROW(CsvHistorial::Exportar(dir, csv));
-    std::ifstream in(csv);
+    std::stringstream in;
+    bool exportado = false;
+    ASSERT_NO_THROW(exportado = CsvHistorial::Exportar(dir, in));
+    EXPECT_TRUE(exportado);
     std::string linea;
     int filas = 0;
     while (std::getline(in, linea)) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "HistorialFixture.h"
@@ -34,7 +35,9 @@ protected:
     }
     [[nodiscard]] static std::string Leer(const std::filesystem::path& ruta) {
         std::ifstream in(ruta, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
     }
     // Runs SQL on its own connection, as another program would; returns the first column of the last row.
     [[nodiscard]] std::string Sql(const std::filesystem::path& ruta, const std::string& sql) const {

@@ -43,7 +43,7 @@ inline historial::IntervaloRegistrado I(std::int32_t indice) {
     if (indice < 0) {
         return {};
     }
-    return {indice, "I" + std::to_string(indice)};
+    return {indice, std::string("I").append(std::to_string(indice))};
 }
 
 // Ticks of a day and time: day 0 is 2026-03-02, a Monday.

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "HistorialFixture.h"
@@ -117,7 +118,9 @@ TEST_F(RegistroHistorialTest, ADamagedHistoryIsSetAsideANewOneStartedAndTheUserT
     const std::filesystem::path apartado = Ruta().string() + ".damaged-" + std::to_string(kAhora);
     ASSERT_TRUE(std::filesystem::exists(apartado));
     std::ifstream in(apartado, std::ios::binary);
-    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == basura);
+    std::ostringstream leido;
+    leido << in.rdbuf();
+    EXPECT_TRUE(leido.str() == basura);
     EXPECT_EQ(Guardados().size(), 1U);
     EXPECT_TRUE(Avisado(texto::kHistorialApartado));
 }

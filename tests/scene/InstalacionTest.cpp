@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <sstream>
+#include <string>
 
 #include "core/AAValores.h"
 #include "core/ComprobacionInstalacion.h"
@@ -19,7 +21,9 @@ namespace fs = std::filesystem;
 
 std::string Leer(const fs::path& f) {
     std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 void Escribir(const fs::path& f, const std::string& texto) {
     std::ofstream(f, std::ios::binary) << texto;

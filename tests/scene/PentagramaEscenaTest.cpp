@@ -51,7 +51,8 @@ struct Dibujada {
 std::string Altura(int p) {
     const int grados = 14 - p;
     const int letra = ((grados % 7) + 7) % 7;
-    return std::string(1, "CDEFGAB"[letra]) + std::to_string(4 + (grados - letra) / 7);
+    std::string altura(1, "CDEFGAB"[letra]);
+    return altura.append(std::to_string(4 + (grados - letra) / 7));
 }
 
 struct Ejemplos : testing::Test {

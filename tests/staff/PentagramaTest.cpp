@@ -31,7 +31,8 @@ std::string Nombre(int p) {
     const int grados = 14 - p;
     const int letra = ((grados % 7) + 7) % 7;
     const int natural = 12 * (4 + (grados - letra) / 7 + 1) + kSemitonos[static_cast<std::size_t>(letra)];
-    std::array<char, 7> nombre{};
+    // Room for any int: GCC cannot tell that the numbers have two digits.
+    std::array<char, 40> nombre{};
     std::snprintf(nombre.data(), nombre.size(), "%02d%02d%02d", natural, natural + 1, natural - 1);
     return nombre.data();
 }

@@ -16,7 +16,7 @@ inline void CargarRegistroDePrueba(int intervalos) {
     auto registro = std::make_unique<IntervalosEntrenamiento>();
     for (int i = 0; i < intervalos; ++i) {
         IntervaloResultado r;
-        r.IdIntervalo = "I" + std::to_string(i);
+        r.IdIntervalo = std::string("I").append(std::to_string(i));
         registro->IntervalosResultados.Add(r);
     }
     for (std::int32_t k = 0; k < AAValores::cantidadNiveles; ++k) {
