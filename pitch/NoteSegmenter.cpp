@@ -20,9 +20,15 @@ std::optional<double> NoteSegmenter::SettledMidi() const {
     if (values.empty()) {
         return std::nullopt;
     }
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+    // The mean of the middle 80 %: a stray frame does not move it, and over a
+    // few cycles of vibrato it sits nearer the centre than the median does.
+    std::sort(values.begin(), values.end());
+    const std::size_t trim = values.size() / 10;
+    double sum = 0.0;
+    for (std::size_t i = trim; i < values.size() - trim; ++i) {
+        sum += values[i];
+    }
+    return sum / static_cast<double>(values.size() - 2 * trim);
 }
 
 std::optional<SungNote> NoteSegmenter::Close(std::size_t end) {

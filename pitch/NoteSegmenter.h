@@ -8,7 +8,7 @@
 namespace pitch {
 
 // A note as sung: when it began and ended, and its pitch (fractional MIDI)
-// as the median of the frames after the slide into it.
+// as the trimmed mean of the frames after the slide into it.
 struct SungNote {
     double startSeconds = 0.0;
     double endSeconds = 0.0;

@@ -43,7 +43,11 @@ PitchTracker::PitchTracker(double sampleRate, Settings settings)
     minLag_ = std::max<std::size_t>(2, static_cast<std::size_t>(rate / settings_.highestHz));
     maxLag_ = static_cast<std::size_t>(std::ceil(rate / settings_.lowestHz)) + 1;
     window_ = maxLag_;
-    frameLength_ = factor_ * (window_ + maxLag_ + 2) + 2;
+    // The refinement sums up to three of the lowest periods: jitter and breath
+    // average out.
+    refineWindow_ = 3 * window_ * factor_;
+    coarseLength_ = factor_ * (window_ + maxLag_ + 2);
+    frameLength_ = std::max(coarseLength_, refineWindow_ + factor_ * (maxLag_ + 2) + 2);
     hop_ = std::max<std::size_t>(1, static_cast<std::size_t>(settings_.hopSeconds * sampleRate_));
     decimated_.resize(window_ + maxLag_ + 2);
     cmnd_.resize(maxLag_ + 2);
@@ -78,8 +82,7 @@ std::vector<PitchFrame> PitchTracker::Push(std::span<const float> samples) {
     return frames;
 }
 
-double PitchTracker::Difference(std::span<const float> frame, std::size_t lag) const {
-    const std::size_t window = window_ * factor_;
+double PitchTracker::Difference(std::span<const float> frame, std::size_t lag, std::size_t window) const {
     double sum = 0.0;
     for (std::size_t j = 0; j < window; ++j) {
         const double step = static_cast<double>(frame[j]) - frame[j + lag];
@@ -91,7 +94,9 @@ double PitchTracker::Difference(std::span<const float> frame, std::size_t lag) c
 std::size_t PitchTracker::CoarseLag(std::span<const float> frame, std::optional<double> expectedHz,
                                     double& clarity) const {
     // A box average is a poor low-pass, but the coarse search only has to land
-    // in the right dip; the refinement sees the full signal.
+    // in the right dip; the refinement sees the full signal. Both end at the
+    // frame's newest sample.
+    frame = frame.last(coarseLength_);
     for (std::size_t i = 0; i < decimated_.size(); ++i) {
         float sum = 0.0F;
         for (std::size_t k = 0; k < factor_; ++k) {
@@ -147,17 +152,42 @@ double PitchTracker::RefinedLag(std::span<const float> frame, std::size_t coarse
     const std::size_t centre = coarseLag * factor_;
     const std::size_t low = std::max<std::size_t>(2, centre - std::min(centre, factor_ + 1));
     const std::size_t high = centre + factor_ + 1;
+    // One window for every lag tried, as late in the frame as the longest allows.
+    const std::size_t window = RefineWindow(static_cast<double>(centre));
+    frame = frame.last(window + high + 2);
+    // A [1 2 1] smoothing takes the top of the breath noise off; the voice's
+    // high partials are weak there anyway.
+    smoothed_.resize(frame.size());
+    smoothed_[0] = frame[0];
+    smoothed_[frame.size() - 1] = frame[frame.size() - 1];
+    for (std::size_t i = 1; i + 1 < frame.size(); ++i) {
+        smoothed_[i] = 0.25F * frame[i - 1] + 0.5F * frame[i] + 0.25F * frame[i + 1];
+    }
+    frame = smoothed_;
     std::size_t bestLag = centre;
     double best = std::numeric_limits<double>::max();
     for (std::size_t lag = low; lag <= high; ++lag) {
-        const double value = Difference(frame, lag);
+        const double value = Difference(frame, lag, window);
         if (value < best) {
             best = value;
             bestLag = lag;
         }
     }
-    const double offset = Parabola(Difference(frame, bestLag - 1), best, Difference(frame, bestLag + 1));
+    const double offset =
+        Parabola(Difference(frame, bestLag - 1, window), best, Difference(frame, bestLag + 1, window));
     return static_cast<double>(bestLag) + offset;
+}
+
+// Sixteen periods of the note, between one and three of the lowest: a high note
+// needs no long window, and a short one follows vibrato closer.
+std::size_t PitchTracker::RefineWindow(double lag) const {
+    const auto periods = static_cast<std::size_t>(16.0 * lag);
+    return std::clamp(periods, window_ * factor_, refineWindow_);
+}
+
+double PitchTracker::MiddleSeconds(const PitchFrame& frame) const {
+    const double lag = frame.hz ? sampleRate_ / *frame.hz : 0.0;
+    return frame.seconds - (static_cast<double>(RefineWindow(lag)) + lag) / 2.0 / sampleRate_;
 }
 
 PitchFrame PitchTracker::Analyse(std::span<const float> frame, std::optional<double> expectedHz) const {

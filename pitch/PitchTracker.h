@@ -43,10 +43,13 @@ public:
     void Reset();
 
     std::size_t FrameLength() const { return frameLength_; }
+    // The middle of the samples a voiced frame's pitch was measured on.
+    double MiddleSeconds(const PitchFrame& frame) const;
     double SampleRate() const { return sampleRate_; }
 
 private:
-    double Difference(std::span<const float> frame, std::size_t lag) const;
+    double Difference(std::span<const float> frame, std::size_t lag, std::size_t window) const;
+    std::size_t RefineWindow(double lag) const;
     std::size_t CoarseLag(std::span<const float> frame, std::optional<double> expectedHz, double& clarity) const;
     double RefinedLag(std::span<const float> frame, std::size_t coarseLag) const;
 
@@ -55,8 +58,10 @@ private:
     std::size_t factor_;  // decimation of the coarse search
     std::size_t minLag_;  // in decimated samples
     std::size_t maxLag_;
-    std::size_t window_;       // decimated samples summed per lag
-    std::size_t frameLength_;  // input samples per frame
+    std::size_t window_;        // decimated samples summed per lag
+    std::size_t refineWindow_;  // the most input samples summed per lag
+    std::size_t coarseLength_;  // input samples of the coarse search
+    std::size_t frameLength_;   // input samples per frame
     std::size_t hop_;
     std::vector<float> history_;
     std::size_t sinceFrame_ = 0;
@@ -65,6 +70,7 @@ private:
     std::optional<double> lastHz_;
     mutable std::vector<float> decimated_;
     mutable std::vector<float> cmnd_;
+    mutable std::vector<float> smoothed_;
 };
 
 // Pitch as a fractional MIDI number (A4 = 69) and back.

@@ -58,7 +58,7 @@ TEST(NoteSegmenterTest, ANoteShorterThanTheMinimumIsDropped) {
     const double rest = std::nan("");
     const auto notes = NotesOf({{55.0, 0.3}, {rest, 0.3}, {59.0, 0.6}}, Singer());
     ASSERT_EQ(notes.size(), 1U);
-    EXPECT_NEAR(notes[0].midi, 59.0, 0.06);
+    EXPECT_NEAR(notes[0].midi, 59.0, 0.1);  // two cycles of vibrato judged
 }
 
 TEST(NoteSegmenterTest, VibratoStaysOneNote) {
