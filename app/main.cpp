@@ -16,11 +16,14 @@
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Log.h"
+#include "platform/Microphone.h"
 #include "platform/headless/AudioSink.h"
+#include "platform/headless/FileMicrophone.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlMicrophone.h"
 #include "platform/sdl/SdlServices.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowPlacement.h"
@@ -40,6 +43,7 @@ struct Options {
     int screenW = static_cast<int>(plat::kReferenceWidth);
     int screenH = static_cast<int>(plat::kReferenceHeight);
     bool noSound = false;
+    std::optional<std::string> micFile;  // headless: what the microphone hears
     std::optional<std::string> exportHistory;
     bool help = false;
 };
@@ -47,7 +51,7 @@ struct Options {
 constexpr const char* kUsage =
     "usage: cantrelo [--data-dir DIR] [--headless] [--script FILE|-] [--seed N]\n"
     "                [--audio-log FILE] [--shots DIR] [--screen WxH] [--no-sound]\n"
-    "                [--export-history FILE]\n";
+    "                [--mic-file FILE.wav] [--export-history FILE]\n";
 
 constexpr const char* kOptions =
     "\n"
@@ -64,6 +68,7 @@ constexpr const char* kOptions =
     "  --screen WxH       headless: draw the shots on a screen of W x H pixels, as a\n"
     "                     window of that size shows the app (default 1080x1920)\n"
     "  --no-sound         headless: run as on a machine without a sound device\n"
+    "  --mic-file FILE    headless: the microphone hears this WAV file from when it opens\n"
     "  --export-history FILE  write the exam history as CSV (one row per question), then exit\n"
     "  --help             print this and exit\n";
 
@@ -111,7 +116,7 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return std::nullopt;
             }
         } else if (arg == "--data-dir" || arg == "--script" || arg == "--seed" || arg == "--audio-log" ||
-                   arg == "--shots" || arg == "--export-history") {
+                   arg == "--shots" || arg == "--export-history" || arg == "--mic-file") {
             const auto v = value();
             if (!v) {
                 return std::nullopt;
@@ -126,6 +131,8 @@ std::optional<Options> Parse(int argc, char** argv) {
                 o.shots = *v;
             } else if (arg == "--export-history") {
                 o.exportHistory = *v;
+            } else if (arg == "--mic-file") {
+                o.micFile = *v;
             } else {
                 char* end = nullptr;
                 const unsigned long seed = std::strtoul(v->c_str(), &end, 10);
@@ -193,8 +200,11 @@ public:
         plat::InstallAudio(&audio);
     }
     Backend(const Backend&) = delete;
+    // The microphone is optional: without one the singing exercise says why it cannot run.
+    void Listen(plat::Microphone& microphone) { plat::InstallMicrophone(&microphone); }
     Backend& operator=(const Backend&) = delete;
     ~Backend() {
+        plat::InstallMicrophone(nullptr);
         plat::InstallAudio(nullptr);
         plat::InstallServices(nullptr);
     }
@@ -260,7 +270,17 @@ int RunHeadless(const Options& o) {
     plat::AudioSink audio;
     audio.SetOutput(!o.noSound);
     audio.SetLog(AudioLogFor(o));
-    const Backend backend(o, services, audio);
+    Backend backend(o, services, audio);
+    std::optional<plat::FileMicrophone> microphone;
+    if (o.micFile) {
+        try {
+            microphone.emplace(*o.micFile);
+        } catch (const std::exception& e) {
+            std::cerr << "cannot use --mic-file: " << e.what() << '\n';
+            return 2;
+        }
+        backend.Listen(*microphone);
+    }
     if (!InstallationIsSound(services)) {
         return 1;
     }
@@ -294,7 +314,9 @@ int RunWindowed(const Options& o) {
     // their own: a missing device or a cold disk never holds up the window.
     plat::sdl::SdlAudio audio(NotesDir(), plat::sdl::SdlAudio::kDefaultChunk, plat::sdl::SdlAudio::Opening::Later);
     audio.SetLog(AudioLogFor(o));
-    const Backend backend(o, services, audio);
+    Backend backend(o, services, audio);
+    plat::sdl::SdlMicrophone microphone;
+    backend.Listen(microphone);
     if (!InstallationIsSound(services)) {
         return 1;
     }
