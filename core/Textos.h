@@ -80,7 +80,41 @@ enum : int {
     kPracticarFallos = 169,
     kProgresoSemanasNota = 170,
     kConfusionVez = 171,
-    kCantidadTextos = 172
+    // The singing exercise; then the interval names its instructions use, by semitones.
+    kIrCantar = 172,                  // home: the singing button
+    kTituloCantar = 173,              // singing panel: title
+    kCantarArriba = 174,              // singing panel: "Sing {intervalo} up"
+    kCantarAbajo = 175,               // singing panel: "Sing {intervalo} down"
+    kCantarAlto = 176,                // singing result, sharp: {intervalo} {cents}
+    kCantarBajo = 177,                // singing result, flat
+    kCantarAfinado = 178,             // singing result, in tune
+    kCantarBien = 179,                // singing: judged right
+    kCantarMal = 180,                 // singing: judged wrong
+    kCantarEscuchando = 181,          // singing: the listening sign
+    kCantarSinMicrofono = 182,        // notice: no microphone, the singing cannot run
+    kCantarMicrofonoRechazado = 183,  // notice: the microphone was refused
+    kCantarComoSeHace = 184,          // singing panel: how to answer
+    // The interval of n semitones as the instructions name it ("a minor second"), n = 1 to 19.
+    kNombreIntervalo1 = 185,
+    kNombreIntervalo2 = 186,
+    kNombreIntervalo3 = 187,
+    kNombreIntervalo4 = 188,
+    kNombreIntervalo5 = 189,
+    kNombreIntervalo6 = 190,
+    kNombreIntervalo7 = 191,
+    kNombreIntervalo8 = 192,
+    kNombreIntervalo9 = 193,
+    kNombreIntervalo10 = 194,
+    kNombreIntervalo11 = 195,
+    kNombreIntervalo12 = 196,
+    kNombreIntervalo13 = 197,
+    kNombreIntervalo14 = 198,
+    kNombreIntervalo15 = 199,
+    kNombreIntervalo16 = 200,
+    kNombreIntervalo17 = 201,
+    kNombreIntervalo18 = 202,
+    kNombreIntervalo19 = 203,
+    kCantidadTextos = 204
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).
@@ -216,5 +250,6 @@ inline constexpr const char* kNiveles = "Panel-Niveles";
 inline constexpr const char* kPersonalizar = "Panel-Personalizar";
 inline constexpr const char* kResultados = "Panel-Resultados";
 inline constexpr const char* kResultadosTabla = "Panel-ResultadosTabla";
+inline constexpr const char* kCantar = "Panel-Cantar";
 
 }  // namespace paneles

@@ -11,6 +11,7 @@
 #include "scene/PanelInicio.h"
 #include "scene/PanelNiveles.h"
 #include "scene/PanelPersonalizar.h"
+#include "scene/PanelCantar.h"
 #include "scene/PanelProgreso.h"
 #include "scene/PanelResultados.h"
 #include "scene/PanelResultadosTabla.h"
@@ -42,6 +43,7 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildPanelTeoria(ctx);
     BuildPentagramasTeoria(ctx);
     BuildPanelProgreso(ctx);
+    BuildPanelCantar(ctx);
     // Above the panels it leads back from.
     BuildMenuSuperior(ctx);
     BuildPanelIdiomas(ctx);
