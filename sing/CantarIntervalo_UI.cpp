@@ -268,6 +268,6 @@ void CantarIntervalo_UI::DibujarTraza() const {
     if (banda != nullptr) {
         // Where the second note belongs, shown once the first is sung.
         banda->SetActive(primera_.has_value());
-        banda->rect.anchoredPosition = {0, y(centro + pregunta_.semitonos)};
+        banda->rect.anchoredPosition = {banda->rect.anchoredPosition.x, y(centro + pregunta_.semitonos)};
     }
 }
