@@ -114,7 +114,8 @@ enum : int {
     kNombreIntervalo17 = 201,
     kNombreIntervalo18 = 202,
     kNombreIntervalo19 = 203,
-    kCantidadTextos = 204
+    kCantarRepetir = 204,  // singing panel: replay the trace and the right interval
+    kCantidadTextos = 205
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

@@ -62,6 +62,11 @@ void BuildPanelCantar(SceneContext& ctx) {
         p.SetActive(false);
     }
 
+    plat::UiNode& repetir = Theme::MakeButton(panel, "Button-RepetirCanto", "", ButtonStyle::Secondary);
+    repetir.rect = plat::RectTransform::TopBand(kArribaTraza + kAltoTraza + 60, Theme::kButtonHeight, 300);
+    repetir.Child(0).AddScript<TextoSegunIdioma>().indice = texto::kCantarRepetir;
+    repetir.SetActive(false);
+
     auto& cantar = ctx.root->AddScript<CantarIntervalo_UI>();
     cantar.panel = &panel;
     cantar.notas = &ctx.Node("Notas");
@@ -72,6 +77,8 @@ void BuildPanelCantar(SceneContext& ctx) {
     cantar.escuchando = &escuchando;
     cantar.traza = &traza;
     cantar.banda = &banda;
+    cantar.repetir = &repetir;
+    repetir.Get<plat::Button>().onClick.Add([&cantar] { cantar.Repetir(); });
     cantar.altoTraza = kAltoTraza;
     cantar.anchoTraza = ancho;
 

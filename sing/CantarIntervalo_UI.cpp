@@ -23,6 +23,7 @@ constexpr double kSinVoz = 0.25;
 // The trace spans this many semitones around the first note.
 constexpr double kSemitonosTraza = 24.0;
 constexpr int kMidiPianoPrimera = 36;
+constexpr int kMidiPianoUltima = 96;
 constexpr int kPrimeraArriba = 55;  // G3: room above for a twelfth
 constexpr int kPrimeraAbajo = 67;   // G4: room below
 
@@ -32,6 +33,16 @@ std::string Reemplazar(std::string texto, const std::string& que, const std::str
         texto.replace(at, que.size(), con);
     }
     return texto;
+}
+
+// The right interval after a pause in which the trace of the singing shows.
+plat::Routine SonarIntervalo(plat::UiNode* notas, int primera, int segunda) {
+    co_await plat::WaitSeconds{CantarIntervalo_UI::kPausaRepetir};
+    for (const int midi : {primera, segunda}) {
+        const int jugador = std::clamp(midi, kMidiPianoPrimera, kMidiPianoUltima) - kMidiPianoPrimera;
+        notas->Child(static_cast<std::size_t>(jugador)).Get<plat::AudioPlayer>().Play();
+        co_await plat::WaitSeconds{1.0};
+    }
 }
 
 std::string IdiomaActual() {
@@ -148,6 +159,11 @@ void CantarIntervalo_UI::NuevaPregunta() {
     pregunta_ = preguntas[siguiente_ % preguntas.size()];
     ++siguiente_;
     primera_.reset();
+    cantado_.clear();
+    congelada_ = false;
+    if (repetir != nullptr) {
+        repetir->SetActive(false);
+    }
     if (resultado != nullptr) {
         resultado->text.clear();
     }
@@ -184,12 +200,19 @@ void CantarIntervalo_UI::Escuchar() {
     }
     for (const pitch::PitchFrame& frame : tracker_->Push(muestras_)) {
         MostrarTono(frame);
+        if (congelada_) {
+            continue;
+        }
         puntos_.push_back(frame.hz ? pitch::MidiOf(*frame.hz) : std::nan(""));
         if (puntos_.size() > kPuntosTraza) {
             puntos_.pop_front();
         }
         if (fase_ != Fase::Primera && fase_ != Fase::Segunda) {
             continue;
+        }
+        cantado_.push_back(puntos_.back());
+        if (cantado_.size() > kPuntosTraza) {
+            cantado_.pop_front();
         }
         if (const auto nota = segmenter_.Add(frame)) {
             AlTerminarNota(*nota);
@@ -219,6 +242,22 @@ void CantarIntervalo_UI::AlTerminarNota(const pitch::SungNote& nota) {
     }
     fase_ = Fase::Juzgado;
     desde_ = plat::Time::Now() + kMuestraResultado;
+    if (repetir != nullptr) {
+        repetir->SetActive(true);
+    }
+}
+
+void CantarIntervalo_UI::Repetir() {
+    if (fase_ != Fase::Juzgado || !primera_ || notas == nullptr) {
+        return;
+    }
+    // The sung trace stands still while the piano plays the interval from the
+    // student's first note, to the nearest key; the next question waits for it.
+    puntos_ = cantado_;
+    congelada_ = true;
+    const auto primera = static_cast<int>(std::lround(*primera_));
+    StartRoutine(SonarIntervalo(notas, primera, primera + pregunta_.semitonos));
+    desde_ = plat::Time::Now() + kPausaRepetir + 2.0 + kMuestraResultado;
 }
 
 void CantarIntervalo_UI::MostrarTono(const pitch::PitchFrame& frame) {

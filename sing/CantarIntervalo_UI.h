@@ -25,6 +25,7 @@ public:
     plat::UiNode* escuchando = nullptr;  // the listening sign
     plat::UiNode* traza = nullptr;       // its children are the trace's dots
     plat::UiNode* banda = nullptr;       // where the second note belongs
+    plat::UiNode* repetir = nullptr;     // the replay button, shown with a result
     float altoTraza = 400;
     float anchoTraza = 1000;
     double tolerancia = 50.0;  // cents either way
@@ -33,8 +34,12 @@ public:
     static constexpr double kSuenaPiano = 1.2;
     // Seconds the result stays before the next question.
     static constexpr double kMuestraResultado = 1.5;
+    // Seconds the replayed trace shows before the piano plays the interval.
+    static constexpr double kPausaRepetir = 1.0;
 
     void Update() override;
+    // The question's trace again, then the right interval from the student's first note.
+    void Repetir();
 
 private:
     enum class Fase { Cerrado, SinMicrofono, Piano, Primera, Segunda, Juzgado };
@@ -55,9 +60,11 @@ private:
     std::vector<float> muestras_;
     std::deque<double> recientes_;  // the last voiced pitches, for a steady readout
     std::deque<double> puntos_;     // the trace, NaN where unvoiced
+    std::deque<double> cantado_;    // the trace of the question's singing
     double ultimaVoz_ = -1.0;
     double desde_ = 0.0;
     std::size_t siguiente_ = 0;
     PreguntaCanto pregunta_;
     std::optional<double> primera_;
+    bool congelada_ = false;  // the trace shows the replayed singing
 };

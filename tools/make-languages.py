@@ -1133,6 +1133,7 @@ MESSAGES = [
     T("kNombreIntervalo17", "a perfect eleventh", "una undécima justa", "une onzième juste", "eine reine Undezime", "uma décima primeira justa", "un'undicesima giusta"),
     T("kNombreIntervalo18", "an augmented eleventh", "una undécima aumentada", "une onzième augmentée", "eine übermäßige Undezime", "uma décima primeira aumentada", "un'undicesima eccedente"),
     T("kNombreIntervalo19", "a perfect twelfth", "una duodécima justa", "une douzième juste", "eine reine Duodezime", "uma décima segunda justa", "una dodicesima giusta"),
+    T("kCantarRepetir", "Replay", "Repetir", "Réécouter", "Nochmal anhören", "Ouvir de novo", "Riascolta"),
 ]
 
 # Each language's typography, applied as its file is written.
