@@ -20,14 +20,17 @@
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Log.h"
+#include "platform/Microphone.h"
 #include "platform/TextScale.h"
 #include "platform/atk/AtkBridge.h"
 #include "platform/headless/AudioSink.h"
+#include "platform/headless/FileMicrophone.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/sdl/DesktopScale.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlMicrophone.h"
 #include "platform/sdl/SdlServices.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowPlacement.h"
@@ -47,6 +50,7 @@ struct Options {
     int screenW = static_cast<int>(plat::kReferenceWidth);
     int screenH = static_cast<int>(plat::kReferenceHeight);
     bool noSound = false;
+    std::optional<std::string> micFile;  // headless: what the microphone hears
     std::optional<std::string> exportHistory;
     bool help = false;
 };
@@ -54,7 +58,7 @@ struct Options {
 constexpr const char* kUsage =
     "usage: cantrelo [--data-dir DIR] [--headless] [--script FILE|-] [--seed N]\n"
     "                [--audio-log FILE] [--shots DIR] [--screen WxH] [--no-sound]\n"
-    "                [--export-history FILE]\n";
+    "                [--mic-file FILE.wav] [--export-history FILE]\n";
 
 constexpr const char* kOptions =
     "\n"
@@ -71,6 +75,7 @@ constexpr const char* kOptions =
     "  --screen WxH       headless: draw the shots on a screen of W x H pixels, as a\n"
     "                     window of that size shows the app (default 1080x1920)\n"
     "  --no-sound         headless: run as on a machine without a sound device\n"
+    "  --mic-file FILE    headless: the microphone hears this WAV file from when it opens\n"
     "  --export-history FILE  write the exam history as CSV (one row per question), then exit\n"
     "  --help             print this and exit\n";
 
@@ -119,7 +124,7 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return std::nullopt;
             }
         } else if (arg == "--data-dir" || arg == "--script" || arg == "--seed" || arg == "--audio-log" ||
-                   arg == "--shots" || arg == "--export-history") {
+                   arg == "--shots" || arg == "--export-history" || arg == "--mic-file") {
             const auto v = value();
             if (!v) {
                 return std::nullopt;
@@ -134,6 +139,8 @@ std::optional<Options> Parse(int argc, char** argv) {
                 o.shots = *v;
             } else if (arg == "--export-history") {
                 o.exportHistory = *v;
+            } else if (arg == "--mic-file") {
+                o.micFile = *v;
             } else {
                 char* end = nullptr;
                 const unsigned long seed = std::strtoul(v->c_str(), &end, 10);
@@ -259,9 +266,12 @@ public:
     Backend& operator=(const Backend&) = delete;
     ~Backend() {
         lock_.reset();
+        plat::InstallMicrophone(nullptr);
         plat::InstallAudio(nullptr);
         plat::InstallServices(nullptr);
     }
+    // The microphone is optional: without one the singing exercise says why it cannot run.
+    void Listen(plat::Microphone& microphone) { plat::InstallMicrophone(&microphone); }
     // False when the run must end (status 1): a broken installation, or another instance.
     bool Start() {
         if (!InstallationIsSound(services_)) {
@@ -305,6 +315,16 @@ int RunHeadless(const Options& o, std::unique_ptr<plat::AudioLog> log) {
     audio.SetOutput(!o.noSound);
     audio.SetLog(std::move(log));
     Backend backend(o, services, audio);
+    std::optional<plat::FileMicrophone> microphone;
+    if (o.micFile) {
+        try {
+            microphone.emplace(*o.micFile);
+        } catch (const std::exception& e) {
+            std::cerr << "cannot use --mic-file: " << e.what() << '\n';
+            return 2;
+        }
+        backend.Listen(*microphone);
+    }
     if (!backend.Start()) {
         return 1;
     }
@@ -345,6 +365,8 @@ int RunWindowed(const Options& o, std::unique_ptr<plat::AudioLog> log) {
     plat::sdl::SdlAudio audio(NotesDir(), plat::sdl::SdlAudio::kDefaultChunk, plat::sdl::SdlAudio::Opening::Later);
     audio.SetLog(std::move(log));
     Backend backend(o, services, audio);
+    plat::sdl::SdlMicrophone microphone;
+    backend.Listen(microphone);
     if (!backend.Start()) {
         return 1;
     }

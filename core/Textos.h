@@ -104,7 +104,42 @@ enum : int {
     kAyudaEscucharTeclas = 190,
     kAyudaEntrenarTeclas = 191,
     kAyudaRepasoTeclas = 192,
-    kCantidadTextos = 193
+    // The singing exercise; then the interval names its instructions use, by semitones.
+    kIrCantar = 193,                  // home: the singing button
+    kTituloCantar = 194,              // singing panel: title
+    kCantarArriba = 195,              // singing panel: "Sing {intervalo} up"
+    kCantarAbajo = 196,               // singing panel: "Sing {intervalo} down"
+    kCantarAlto = 197,                // singing result, sharp: {intervalo} {cents}
+    kCantarBajo = 198,                // singing result, flat
+    kCantarAfinado = 199,             // singing result, in tune
+    kCantarBien = 200,                // singing: judged right
+    kCantarMal = 201,                 // singing: judged wrong
+    kCantarEscuchando = 202,          // singing: the listening sign
+    kCantarSinMicrofono = 203,        // notice: no microphone, the singing cannot run
+    kCantarMicrofonoRechazado = 204,  // notice: the microphone was refused
+    kCantarComoSeHace = 205,          // singing panel: how to answer
+    // The interval of n semitones as the instructions name it ("a minor second"), n = 1 to 19.
+    kNombreIntervalo1 = 206,
+    kNombreIntervalo2 = 207,
+    kNombreIntervalo3 = 208,
+    kNombreIntervalo4 = 209,
+    kNombreIntervalo5 = 210,
+    kNombreIntervalo6 = 211,
+    kNombreIntervalo7 = 212,
+    kNombreIntervalo8 = 213,
+    kNombreIntervalo9 = 214,
+    kNombreIntervalo10 = 215,
+    kNombreIntervalo11 = 216,
+    kNombreIntervalo12 = 217,
+    kNombreIntervalo13 = 218,
+    kNombreIntervalo14 = 219,
+    kNombreIntervalo15 = 220,
+    kNombreIntervalo16 = 221,
+    kNombreIntervalo17 = 222,
+    kNombreIntervalo18 = 223,
+    kNombreIntervalo19 = 224,
+    kCantarRepetir = 225,  // singing panel: replay the trace and the right interval
+    kCantidadTextos = 226
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).
@@ -241,5 +276,6 @@ inline constexpr const char* kNiveles = "Panel-Niveles";
 inline constexpr const char* kPersonalizar = "Panel-Personalizar";
 inline constexpr const char* kResultados = "Panel-Resultados";
 inline constexpr const char* kResultadosTabla = "Panel-ResultadosTabla";
+inline constexpr const char* kCantar = "Panel-Cantar";
 
 }  // namespace paneles

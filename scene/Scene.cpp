@@ -7,6 +7,7 @@
 #include "scene/Notas.h"
 #include "scene/Notificacion.h"
 #include "scene/PanelAjustes.h"
+#include "scene/PanelCantar.h"
 #include "scene/PanelEntrenar.h"
 #include "scene/PanelEscuchar.h"
 #include "scene/PanelInicio.h"
@@ -43,6 +44,8 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildPanelTeoria(ctx);
     BuildPentagramasTeoria(ctx);
     BuildPanelProgreso(ctx);
+    // Home lists Sing before Settings: each builder adds its button to home.
+    BuildPanelCantar(ctx);
     BuildPanelAjustes(ctx);
     // Above the panels it leads back from.
     BuildMenuSuperior(ctx);

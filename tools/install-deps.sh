@@ -20,6 +20,7 @@ test_packages=(
   clang libclang-rt-14-dev util-linux
   dbus at-spi2-core python3-pyatspi xvfb
   git appstream
+  aubio-tools
 )
 
 case "${1:-test}" in

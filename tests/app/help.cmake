@@ -3,7 +3,7 @@ execute_process(COMMAND ${BIN} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out ERR
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "--help exited ${rc}: ${err}")
 endif()
-foreach(option --data-dir --headless --script --seed --audio-log --shots --screen --no-sound --export-history --help)
+foreach(option --data-dir --headless --script --seed --audio-log --shots --screen --no-sound --mic-file --export-history --help)
   if(NOT out MATCHES "\n  ${option} ")
     message(FATAL_ERROR "--help does not describe ${option}:\n${out}")
   endif()

@@ -8,6 +8,8 @@
 # "#! occupied" puts a directory where the save file belongs.
 # "#! record LINE" expects LINE among the counters the save file left behind holds,
 # as `cantrelo-registro` prints them ("levels 11 4", "level 5 11 4").
+# "#! voice RATE CHANNELS NOTE..." sings into the microphone: a WAV that tools/voice/MakeVoice
+# writes with those arguments, given as --mic-file.
 # "#! setup-history FILE" starts from a
 # prepared exam history, "#! history FILE" compares the history left behind, as
 # `cantrelo --export-history` writes it, and "#! aside N" expects N histories set
@@ -26,6 +28,7 @@ set(capture OFF)
 set(expect_history "")
 set(expect_aside "")
 set(expect_record "")
+set(mic_args "")
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 foreach(line IN LISTS directives)
   if(line MATCHES "^#! seed ([0-9]+)")
@@ -50,6 +53,13 @@ foreach(line IN LISTS directives)
     set(capture ON)
   elseif(line MATCHES "^#! record (.+)$")
     list(APPEND expect_record "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^#! voice (.+)$")
+    separate_arguments(voice_args UNIX_COMMAND "${CMAKE_MATCH_1}")
+    execute_process(COMMAND ${MAKEVOICE} ${WORK}/voice.wav ${voice_args} RESULT_VARIABLE voice_rc)
+    if(NOT voice_rc EQUAL 0)
+      message(FATAL_ERROR "MakeVoice failed with ${voice_rc}")
+    endif()
+    set(mic_args --mic-file ${WORK}/voice.wav)
   elseif(line MATCHES "^#! occupied")
     file(MAKE_DIRECTORY ${WORK}/data/cantrelo.bin/fotos)
   endif()
@@ -73,7 +83,7 @@ if(NOT split EQUAL -1)
 endif()
 function(run_once)
   execute_process(COMMAND ${BIN} --headless --data-dir ${WORK}/data --script ${first_script}
-                          --seed ${seed} --audio-log ${WORK}/audio.log --shots ${WORK}/shots
+                          --seed ${seed} --audio-log ${WORK}/audio.log --shots ${WORK}/shots ${mic_args}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message("${out}${err}")
   if(NOT rc EQUAL 0)
