@@ -4,8 +4,8 @@
 
 #include "core/Textos.h"
 #include "core/fichero/Ajustes.h"
-#include "scene/ElegirTamanoTexto.h"
 #include "core/idioma/TextoSegunIdioma.h"
+#include "scene/ElegirTamanoTexto.h"
 #include "scene/Theme.h"
 #include "screens/MostrarOcultarPanel.h"
 #include "screens/ValoresPanel.h"
