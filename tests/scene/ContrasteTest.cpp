@@ -139,6 +139,17 @@ void RevisarLegibles(const plat::UiNode& node, const std::string& momento) {
         EXPECT_GE(ratio, Theme::kContrastGraphic) << momento << ": outline of " << node.Name() << " "
                                                   << Hex(image->outline) << " on " << Hex(detras) << " is " << ratio;
     }
+    // An unchecked box is known by its edge alone: the on colour, softened, over the off fill.
+    if (const auto* toggle = node.Find<plat::Toggle>();
+        toggle != nullptr && toggle->style == plat::ToggleStyle::Checkbox && !toggle->IsOn()) {
+        Color borde = toggle->onColor;
+        borde.a *= plat::Toggle::kOutlineAlpha;
+        borde = Theme::Over(borde, toggle->offColor);
+        const Color detras = Fondo(node, Theme::kBackground);
+        const float ratio = Theme::Contrast(borde, detras);
+        EXPECT_GE(ratio, Theme::kContrastGraphic) << momento << ": box edge of " << node.Name() << " " << Hex(borde)
+                                                  << " on " << Hex(detras) << " is " << ratio;
+    }
     // A slider's track and its filled part are the marks that show where it stands.
     if (const auto* slider = node.Find<plat::Slider>()) {
         const Color detras = Fondo(node, Theme::kBackground);
