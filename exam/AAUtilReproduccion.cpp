@@ -50,7 +50,8 @@ plat::Routine AAUtilExamen::ReproducirSecuenciaDeIntervalos(float tiempoEntreNot
         const Intervalo& intervalo =
             acceso::IntervaloDelCatalogo(AAValores::intervalosExamen.at(q).IndiceIntervaloActivo);
         const float gap = acceso::TieneOrden(intervalo, acceso::kArmonico) ? 0.0F : gapBase;
-        RotuloIdioma::Escribir(contadorTexto, {texto::kContadorPregunta, " " + std::to_string(q + 1)});
+        RotuloIdioma::Escribir(contadorTexto,
+                               {texto::kContadorPregunta, RotuloIdioma::TrasEspacio(std::to_string(q + 1))});
         ReproducirNota(PosicionAReproducir(i), notas);
         // The two notes of a harmonic question sound together: waiting for the next
         // frame would roll them a frame apart and push every later question off time.

@@ -51,8 +51,9 @@ void CrearNuevoExamenIntervaloEntrenamiento::NuevoExamen() {
 
 void CrearNuevoExamenIntervaloEntrenamiento::MostrarLimite() {
     AAUtil& util = acceso::Herramienta();
-    RotuloIdioma::Escribir(acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
-                           {texto::kMensajeLimite, " " + std::to_string(acceso::Registro().VecesRepetir)});
+    RotuloIdioma::Escribir(
+        acceso::Campo(mensajeEntrenamiento, "mensajeEntrenamiento"),
+        {texto::kMensajeLimite, RotuloIdioma::TrasEspacio(std::to_string(acceso::Registro().VecesRepetir))});
     RotuloIdioma::EscribirBoton(Node(), {texto::kEscucharNuevo});
     util.ActivarDesactivarTransform_UI(Node(), false);
     contadorRepeticiones = 0;

@@ -181,8 +181,8 @@ void ReproducirPreguntasComprobadas_UI::Reproducir(std::int32_t q) {
     const std::int32_t segunda = AAValores::posicionesNotasAReproducir.at(2 * k + 1);
     const float gap = Armonico(pregunta.IndiceIntervaloActivo) ? 0.0F : Gap();
     plat::UiNode& caption = acceso::Campo(leyenda, "leyenda");
-    std::vector<RotuloIdioma::Pieza> textoPreguntada = {texto::kLeyendaPreguntado,
-                                                        " " + acceso::IdDeIntervalo(pregunta.IndiceIntervaloActivo)};
+    std::vector<RotuloIdioma::Pieza> textoPreguntada = {
+        texto::kLeyendaPreguntado, RotuloIdioma::TrasEspacio(acceso::IdDeIntervalo(pregunta.IndiceIntervaloActivo))};
     const bool comparar = AAValores::estadoBotonComprobar == kMisRespuestas && !respuesta.RespuestaBien &&
                           respuesta.IndiceIntervaloActivo >= 0;
     plat::UiNode& banco = acceso::Campo(notas, "notas");
@@ -194,7 +194,8 @@ void ReproducirPreguntasComprobadas_UI::Reproducir(std::int32_t q) {
         return;
     }
     const std::int32_t elegido = respuesta.IndiceIntervaloActivo;
-    std::vector<RotuloIdioma::Pieza> textoElegida = {texto::kLeyendaTuRespuesta, " " + acceso::IdDeIntervalo(elegido)};
+    std::vector<RotuloIdioma::Pieza> textoElegida = {texto::kLeyendaTuRespuesta,
+                                                     RotuloIdioma::TrasEspacio(acceso::IdDeIntervalo(elegido))};
     const DosNotas elegida = NotasDe(elegido, pregunta.MidiPrimerNota);
     onElegir.Invoke(&Node(), "onElegir", {{elegido, elegida.primera, elegida.segunda}, preguntado});
     StartRoutine(Comparar(&banco, &caption, elegida, Armonico(elegido) ? 0.0F : Gap(), std::move(textoElegida), primera,

@@ -21,6 +21,12 @@ void RotuloIdioma::EscribirBoton(plat::UiNode& boton, std::vector<Pieza> piezas)
     Escribir(boton.Child(0), std::move(piezas));
 }
 
+std::string RotuloIdioma::TrasEspacio(const std::string& literal) {
+    std::string pieza(1, ' ');
+    pieza += literal;
+    return pieza;
+}
+
 void RotuloIdioma::Update() {
     if (idioma_.Cambio()) {
         Aplicar();

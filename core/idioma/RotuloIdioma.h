@@ -26,6 +26,9 @@ public:
     static void Escribir(plat::UiNode& texto, std::vector<Pieza> piezas);
     // The same for a button's caption (its first child).
     static void EscribirBoton(plat::UiNode& boton, std::vector<Pieza> piezas);
+    // A literal piece that follows a text after a space (" 3", " M3 ↑"). Built by
+    // appending: GCC 12 at -O3 takes " " + string for an overlapping copy.
+    static std::string TrasEspacio(const std::string& literal);
 
     void Update() override;
 
