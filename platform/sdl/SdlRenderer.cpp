@@ -139,7 +139,8 @@ void SdlRenderer::DrawToggle(const Toggle& toggle, const Rect& r) {
                           ToSdl(mark));
         } else {
             shapes_.FillRounded(px, radius, ToSdl(off));
-            shapes_.OutlineRounded(px, radius, std::max(1, box_.Length(side * 0.06F)), ToSdl(WithAlpha(on, Toggle::kOutlineAlpha)));
+            shapes_.OutlineRounded(px, radius, std::max(1, box_.Length(side * 0.06F)),
+                                   ToSdl(WithAlpha(on, Toggle::kOutlineAlpha)));
         }
         return;
     }
