@@ -139,7 +139,30 @@ enum : int {
     kNombreIntervalo18 = 223,
     kNombreIntervalo19 = 224,
     kCantarRepetir = 225,  // singing panel: replay the trace and the right interval
-    kCantidadTextos = 226
+    // The songs of the theory pages that introduce intervals.
+    kCancionesVer = 360,       // theory page: shows the page's reference songs in place of its text
+    kCancionesOcultar = 361,   // theory page: back from the songs to the text
+    kCancionesAyuda = 362,     // theory page's songs: how to use a reference song
+    kCancionesM2Menor = 363,   // a rising, a falling song (and a harmonic cue) of m2
+    kCancionesM2Mayor = 364,   // ... of M2
+    kCancionesM3Menor = 365,   // ... of m3
+    kCancionesM3Mayor = 366,   // ... of M3
+    kCancionesP4 = 367,        // ... of P4
+    kCancionesA4 = 368,        // ... of A4
+    kCancionesP5 = 369,        // ... of P5
+    kCancionesM6Menor = 370,   // ... of m6
+    kCancionesM6Mayor = 371,   // ... of M6
+    kCancionesM7Menor = 372,   // ... of m7
+    kCancionesM7Mayor = 373,   // ... of M7
+    kCancionesP8 = 374,        // ... of P8
+    kCancionesM9Menor = 375,   // a compound interval through its simple one: m9
+    kCancionesM9Mayor = 376,   // ... M9
+    kCancionesM10Menor = 377,  // ... m10
+    kCancionesM10Mayor = 378,  // ... M10
+    kCancionesP11 = 379,       // ... P11
+    kCancionesA11 = 380,       // ... A11
+    kCancionesP12 = 381,       // ... P12
+    kCantidadTextos = 400
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

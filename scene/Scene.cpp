@@ -2,6 +2,7 @@
 
 #include "core/IniciarApp.h"
 #include "history/EnlaceHistorial.h"
+#include "scene/CancionesTeoria.h"
 #include "scene/Escritorio.h"
 #include "scene/MenuSuperior.h"
 #include "scene/Notas.h"
@@ -43,6 +44,7 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildPanelResultados(ctx);
     BuildPanelTeoria(ctx);
     BuildPentagramasTeoria(ctx);
+    BuildCancionesTeoria(ctx);
     BuildPanelProgreso(ctx);
     // Home lists Sing before Settings: each builder adds its button to home.
     BuildPanelCantar(ctx);

@@ -133,11 +133,15 @@ plat::Routine ReproducirEjemplos_UI::Tocar(std::size_t k) {
     const auto cabezas = CabezasPorPaso(ejemplo);
     const float pausa = gap ? gap() : 1.0F;
     const plat::UiNode& banco = acceso::Campo(notas, "notas");
+    // An example without a staff of its own (a song's leap) lights nothing.
+    const auto de = [&](std::size_t paso) {
+        return cabezas.empty() ? std::vector<plat::UiNode*>{} : cabezas.at(Luz(ejemplo, paso));
+    };
     for (std::size_t i = 0; i < ejemplo.pasos.size(); ++i) {
         if (i > 0) {
-            Iluminar(cabezas.at(Luz(ejemplo, i - 1)), colorTinta);
+            Iluminar(de(i - 1), colorTinta);
         }
-        Iluminar(cabezas.at(Luz(ejemplo, i)), colorSonando);
+        Iluminar(de(i), colorSonando);
         for (const std::int32_t midi : ejemplo.pasos[i]) {
             const std::int32_t posicion = Posicion(banco, midi);
             acceso::HijoEn(banco, posicion).Get<plat::AudioPlayer>().Play();

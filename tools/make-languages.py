@@ -1275,6 +1275,204 @@ MESSAGES = [
     T("kCantarRepetir", "Replay", "Repetir", "Réécouter", "Nochmal anhören", "Ouvir de novo", "Riascolta"),
 ]
 
+# The songs of the theory pages that introduce intervals: one block per interval,
+# "↑" rising songs, "↓" falling ones, "≡" a harmonic cue where one helps. A tune
+# that starts on a repeated note counts from its first leap.
+SONGS = [
+    T("kCancionesVer", "♪ Songs", "♪ Canciones", "♪ Chansons", "♪ Lieder", "♪ Músicas", "♪ Canzoni"),
+    T(
+        "kCancionesOcultar",
+        "♪ Back to the text",
+        "♪ Volver al texto",
+        "♪ Retour au texte",
+        "♪ Zurück zum Text",
+        "♪ Voltar ao texto",
+        "♪ Torna al testo",
+    ),
+    T(
+        "kCancionesAyuda",
+        "Each interval opens a tune you know: sing its start and compare. ▶ plays the leap.",
+        "Cada intervalo abre una melodía que conoces: canta su comienzo y compara. ▶ toca el salto.",
+        "Chaque intervalle ouvre un air que vous connaissez : chantez son début et comparez. ▶ joue le saut.",
+        "Jedes Intervall eröffnet eine Melodie, die du kennst: Sing ihren Anfang und vergleiche. ▶ spielt den Sprung.",
+        "Cada intervalo abre uma melodia que você conhece: cante o começo e compare. ▶ toca o salto.",
+        "Ogni intervallo apre una melodia che conosci: canta il suo inizio e confronta. ▶ suona il salto.",
+    ),
+    T(
+        "kCancionesM2Menor",
+        "↑ Jaws · The Pink Panther\n↓ Für Elise\n≡ a harsh rub: two neighbouring keys at once",
+        "↑ Tiburón · La Pantera Rosa\n↓ Para Elisa\n≡ un roce áspero: dos teclas vecinas a la vez",
+        "↑ Les Dents de la mer · La Panthère rose\n↓ La Lettre à Élise\n≡ un frottement âpre : deux touches voisines ensemble",
+        "↑ Der weiße Hai · Der rosarote Panther\n↓ Für Elise\n≡ eine harte Reibung: zwei Nachbartasten zugleich",
+        "↑ Tubarão · A Pantera Cor-de-Rosa\n↓ Für Elise (Beethoven)\n≡ um atrito áspero: duas teclas vizinhas juntas",
+        "↑ Lo squalo · La Pantera Rosa\n↓ Per Elisa\n≡ uno sfregamento aspro: due tasti vicini insieme",
+    ),
+    T(
+        "kCancionesM2Mayor",
+        "↑ Happy Birthday (the first leap) · Frère Jacques\n↓ Mary Had a Little Lamb · Yesterday (The Beatles)",
+        "↑ Cumpleaños feliz (el primer salto) · Martinillo\n↓ Yesterday (The Beatles)",
+        "↑ Frère Jacques · Au clair de la lune (le premier saut)\n↓ Yesterday (The Beatles)",
+        "↑ Alle meine Entchen · Bruder Jakob\n↓ Yesterday (The Beatles)",
+        "↑ Parabéns a você (o primeiro salto)\n↓ Yesterday (The Beatles)",
+        "↑ Fra Martino · Tanti auguri a te (il primo salto)\n↓ Yesterday (The Beatles)",
+    ),
+    T(
+        "kCancionesM3Menor",
+        "↑ Greensleeves · Brahms’ Lullaby (the first leap)\n↓ Hey Jude · This Old Man\n≡ the lower third of a minor chord",
+        "↑ Greensleeves · Canción de cuna de Brahms (el primer salto)\n↓ Hey Jude\n≡ la tercera inferior de un acorde menor",
+        "↑ Greensleeves · Berceuse de Brahms (le premier saut)\n↓ Hey Jude\n≡ la tierce du bas d'un accord mineur",
+        "↑ Guten Abend, gut’ Nacht (der erste Sprung)\n↓ Kuckuck, Kuckuck · Hänschen klein\n≡ die untere Terz eines Mollakkords",
+        "↑ Greensleeves · Canção de ninar de Brahms (o primeiro salto)\n↓ Hey Jude\n≡ a terça de baixo de um acorde menor",
+        "↑ Greensleeves · Ninna nanna di Brahms (il primo salto)\n↓ Hey Jude\n≡ la terza inferiore di un accordo minore",
+    ),
+    T(
+        "kCancionesM3Mayor",
+        "↑ When the Saints Go Marching In · Kumbaya\n↓ Beethoven’s Fifth (the first leap) · Swing Low, Sweet Chariot\n≡ the lower third of a major chord, bright",
+        "↑ When the Saints Go Marching In · Kumbaya\n↓ Quinta sinfonía de Beethoven (el primer salto)\n≡ la tercera inferior de un acorde mayor, luminosa",
+        "↑ When the Saints Go Marching In · Kumbaya\n↓ Cinquième Symphonie de Beethoven (le premier saut)\n≡ la tierce du bas d'un accord majeur, lumineuse",
+        "↑ When the Saints Go Marching In · Kumbaya\n↓ Beethovens 5. Sinfonie (der erste Sprung)\n≡ die untere Terz eines Durakkords, hell",
+        "↑ When the Saints Go Marching In · Kumbaya\n↓ 5ª Sinfonia de Beethoven (o primeiro salto)\n≡ a terça de baixo de um acorde maior, luminosa",
+        "↑ When the Saints Go Marching In · Kumbaya\n↓ Quinta sinfonia di Beethoven (il primo salto)\n≡ la terza inferiore di un accordo maggiore, luminosa",
+    ),
+    T(
+        "kCancionesP4",
+        "↑ Here Comes the Bride · Amazing Grace\n↓ Eine kleine Nachtmusik (Mozart)",
+        "↑ La cucaracha (el primer salto) · Marcha nupcial de Wagner\n↓ Pequeña serenata nocturna de Mozart",
+        "↑ La Marseillaise (le premier saut) · Marche nuptiale de Wagner\n↓ Petite Musique de nuit de Mozart",
+        "↑ O Tannenbaum · Treulich geführt (Wagner)\n↓ Eine kleine Nachtmusik (Mozart)",
+        "↑ Marcha nupcial de Wagner · Amazing Grace\n↓ Pequena serenata noturna de Mozart",
+        "↑ Bella ciao · Marcia nuziale di Wagner\n↓ Piccola serenata notturna di Mozart",
+    ),
+    T(
+        "kCancionesA4",
+        "↑ Maria (West Side Story)\n↓ Black Sabbath: the leap after its opening octave\n≡ the tritone inside a dominant seventh chord, B–F in G7",
+        "↑ María (West Side Story)\n↓ Black Sabbath: el salto tras su octava inicial\n≡ el tritono de un acorde de séptima de dominante, Si–Fa en Sol7",
+        "↑ Maria (West Side Story)\n↓ Black Sabbath : le saut qui suit l'octave du début\n≡ le triton d'un accord de septième de dominante, Si–Fa dans Sol7",
+        "↑ Maria (West Side Story)\n↓ Black Sabbath: der Sprung nach der Oktave am Anfang\n≡ der Tritonus im Dominantseptakkord, H–F in G7",
+        "↑ Maria (West Side Story)\n↓ Black Sabbath: o salto depois da oitava inicial\n≡ o trítono de um acorde de sétima da dominante, Si–Fá em Sol7",
+        "↑ Maria (West Side Story)\n↓ Black Sabbath: il salto dopo l'ottava iniziale\n≡ il tritono di un accordo di settima di dominante, Si–Fa in Sol7",
+    ),
+    T(
+        "kCancionesP5",
+        "↑ Twinkle, Twinkle, Little Star (the first leap)\n↓ The Flintstones\n≡ the power chord of rock guitar, the drone of bagpipes",
+        "↑ Estrellita, ¿dónde estás? (el primer salto)\n↓ Los Picapiedra\n≡ el acorde de quinta de la guitarra de rock, el bordón de la gaita",
+        "↑ Ah ! vous dirai-je, maman (le premier saut)\n↓ Les Pierrafeu\n≡ le bourdon de la cornemuse, l'accord de quinte de la guitare rock",
+        "↑ Morgen kommt der Weihnachtsmann (der erste Sprung)\n↓ Familie Feuerstein\n≡ der Bordun des Dudelsacks, der Powerchord der Rockgitarre",
+        "↑ Brilha, brilha, estrelinha (o primeiro salto)\n↓ Os Flintstones\n≡ o power chord da guitarra de rock, o bordão da gaita de foles",
+        "↑ Brilla brilla la stellina (il primo salto)\n↓ Gli antenati\n≡ il bordone della cornamusa, il power chord della chitarra rock",
+    ),
+    T(
+        "kCancionesM6Menor",
+        "↑ The Entertainer: E–C, after D–D♯–E\n↓ The Entertainer: the C–E right after it",
+        "↑ The Entertainer: Mi–Do, tras Re–Re♯–Mi\n↓ The Entertainer: el Do–Mi que sigue",
+        "↑ The Entertainer : Mi–Do, après Ré–Ré♯–Mi\n↓ The Entertainer : le Do–Mi qui suit",
+        "↑ The Entertainer: E–C, nach D–Dis–E\n↓ The Entertainer: das C–E gleich danach",
+        "↑ The Entertainer: Mi–Dó, depois de Ré–Ré♯–Mi\n↓ The Entertainer: o Dó–Mi logo depois",
+        "↑ The Entertainer: Mi–Do, dopo Re–Re♯–Mi\n↓ The Entertainer: il Do–Mi subito dopo",
+    ),
+    T(
+        "kCancionesM6Mayor",
+        "↑ My Bonnie Lies over the Ocean · Chopin’s Nocturne op. 9 no. 2\n↓ Nobody Knows the Trouble I’ve Seen",
+        "↑ Nocturno op. 9 n.º 2 de Chopin · My Bonnie\n↓ Nobody Knows the Trouble I've Seen",
+        "↑ Nocturne op. 9 n° 2 de Chopin · My Bonnie\n↓ Nobody Knows the Trouble I've Seen",
+        "↑ Chopins Nocturne op. 9 Nr. 2 · My Bonnie\n↓ Nobody Knows the Trouble I’ve Seen",
+        "↑ Noturno op. 9 n.º 2 de Chopin · My Bonnie\n↓ Nobody Knows the Trouble I've Seen",
+        "↑ Notturno op. 9 n. 2 di Chopin · My Bonnie\n↓ Nobody Knows the Trouble I've Seen",
+    ),
+    T(
+        "kCancionesM7Menor",
+        "↑ Somewhere (West Side Story) · Star Trek\n↓ Watermelon Man (Herbie Hancock)\n≡ the outer notes of a dominant seventh chord, G–F in G7",
+        "↑ Somewhere (West Side Story) · Star Trek\n↓ Watermelon Man (Herbie Hancock)\n≡ los extremos de un acorde de séptima de dominante, Sol–Fa en Sol7",
+        "↑ Somewhere (West Side Story) · Star Trek\n↓ Watermelon Man (Herbie Hancock)\n≡ les notes extrêmes d'un accord de septième de dominante, Sol–Fa dans Sol7",
+        "↑ Somewhere (West Side Story) · Raumschiff Enterprise\n↓ Watermelon Man (Herbie Hancock)\n≡ die Außentöne des Dominantseptakkords, G–F in G7",
+        "↑ Somewhere (West Side Story) · Jornada nas Estrelas\n↓ Watermelon Man (Herbie Hancock)\n≡ os extremos de um acorde de sétima da dominante, Sol–Fá em Sol7",
+        "↑ Somewhere (West Side Story) · Star Trek\n↓ Watermelon Man (Herbie Hancock)\n≡ le note estreme di un accordo di settima di dominante, Sol–Fa in Sol7",
+    ),
+    T(
+        "kCancionesM7Mayor",
+        "↑ Take On Me (a-ha)\n↓ I Love You (Cole Porter)\n≡ the outer notes of a major seventh chord, C–B",
+        "↑ Take On Me (a-ha)\n↓ I Love You (Cole Porter)\n≡ los extremos de un acorde de séptima mayor, Do–Si",
+        "↑ Take On Me (a-ha)\n↓ I Love You (Cole Porter)\n≡ les notes extrêmes d'un accord de septième majeure, Do–Si",
+        "↑ Take On Me (a-ha)\n↓ I Love You (Cole Porter)\n≡ die Außentöne eines großen Septakkords, C–H",
+        "↑ Take On Me (a-ha)\n↓ I Love You (Cole Porter)\n≡ os extremos de um acorde de sétima maior, Dó–Si",
+        "↑ Take On Me (a-ha)\n↓ I Love You (Cole Porter)\n≡ le note estreme di un accordo di settima maggiore, Do–Si",
+    ),
+    T(
+        "kCancionesP8",
+        "↑ Over the Rainbow (The Wizard of Oz)\n↓ Willow Weep for Me\n≡ a man and a woman singing the same tune",
+        "↑ Over the Rainbow (El mago de Oz)\n↓ Willow Weep for Me\n≡ un hombre y una mujer que cantan la misma melodía",
+        "↑ Over the Rainbow (Le Magicien d'Oz)\n↓ Willow Weep for Me\n≡ un homme et une femme qui chantent le même air",
+        "↑ Over the Rainbow (Der Zauberer von Oz)\n↓ Willow Weep for Me\n≡ ein Mann und eine Frau, die dieselbe Melodie singen",
+        "↑ Over the Rainbow (O Mágico de Oz)\n↓ Willow Weep for Me\n≡ um homem e uma mulher cantando a mesma melodia",
+        "↑ Over the Rainbow (Il mago di Oz)\n↓ Willow Weep for Me\n≡ un uomo e una donna che cantano la stessa melodia",
+    ),
+    T(
+        "kCancionesM9Menor",
+        "= m2 + octave: Jaws, with its second note an octave higher; it sounds harsher still than the m2",
+        "= m2 + octava: Tiburón, con su segunda nota una octava más alta; suena aún más áspera que la m2",
+        "= m2 + octave : Les Dents de la mer, sa deuxième note une octave plus haut; elle est plus âpre encore que la m2",
+        "= m2 + Oktave: Der weiße Hai, der zweite Ton eine Oktave höher; sie klingt noch härter als die m2",
+        "= m2 + oitava: Tubarão, com a segunda nota uma oitava acima; soa ainda mais áspera que a m2",
+        "= m2 + ottava: Lo squalo, con la seconda nota un'ottava sopra; suona ancora più aspra della m2",
+    ),
+    T(
+        "kCancionesM9Mayor",
+        "= M2 + octave: Frère Jacques, with its second note an octave higher",
+        "= M2 + octava: Martinillo, con su segunda nota una octava más alta",
+        "= M2 + octave : Frère Jacques, sa deuxième note une octave plus haut",
+        "= M2 + Oktave: Bruder Jakob, der zweite Ton eine Oktave höher",
+        "= M2 + oitava: Parabéns a você, com o primeiro salto uma oitava mais largo",
+        "= M2 + ottava: Fra Martino, con la seconda nota un'ottava sopra",
+    ),
+    T(
+        "kCancionesM10Menor",
+        "= m3 + octave: Greensleeves, with its second note an octave higher",
+        "= m3 + octava: Greensleeves, con su segunda nota una octava más alta",
+        "= m3 + octave : Greensleeves, sa deuxième note une octave plus haut",
+        "= m3 + Oktave: Greensleeves, der zweite Ton eine Oktave höher",
+        "= m3 + oitava: Greensleeves, com a segunda nota uma oitava acima",
+        "= m3 + ottava: Greensleeves, con la seconda nota un'ottava sopra",
+    ),
+    T(
+        "kCancionesM10Mayor",
+        "= M3 + octave: When the Saints Go Marching In, with its second note an octave higher",
+        "= M3 + octava: When the Saints Go Marching In, con su segunda nota una octava más alta",
+        "= M3 + octave : When the Saints Go Marching In, sa deuxième note une octave plus haut",
+        "= M3 + Oktave: When the Saints Go Marching In, der zweite Ton eine Oktave höher",
+        "= M3 + oitava: When the Saints Go Marching In, com a segunda nota uma oitava acima",
+        "= M3 + ottava: When the Saints Go Marching In, con la seconda nota un'ottava sopra",
+    ),
+    T(
+        "kCancionesP11",
+        "= P4 + octave: Here Comes the Bride, with its second note an octave higher",
+        "= P4 + octava: La cucaracha, con su primer salto una octava más ancho",
+        "= P4 + octave : La Marseillaise, son premier saut élargi d'une octave",
+        "= P4 + Oktave: O Tannenbaum, der zweite Ton eine Oktave höher",
+        "= P4 + oitava: Marcha nupcial de Wagner, com a segunda nota uma oitava acima",
+        "= P4 + ottava: Bella ciao, con la seconda nota un'ottava sopra",
+    ),
+    T(
+        "kCancionesA11",
+        "= A4 + octave: Maria (West Side Story), with its second note an octave higher",
+        "= A4 + octava: María (West Side Story), con su segunda nota una octava más alta",
+        "= A4 + octave : Maria (West Side Story), sa deuxième note une octave plus haut",
+        "= A4 + Oktave: Maria (West Side Story), der zweite Ton eine Oktave höher",
+        "= A4 + oitava: Maria (West Side Story), com a segunda nota uma oitava acima",
+        "= A4 + ottava: Maria (West Side Story), con la seconda nota un'ottava sopra",
+    ),
+    T(
+        "kCancionesP12",
+        "= P5 + octave: Twinkle, Twinkle, Little Star, with its first leap an octave wider",
+        "= P5 + octava: Estrellita, ¿dónde estás?, con su primer salto una octava más ancho",
+        "= P5 + octave : Ah ! vous dirai-je, maman, son premier saut élargi d'une octave",
+        "= P5 + Oktave: Morgen kommt der Weihnachtsmann, der erste Sprung um eine Oktave weiter",
+        "= P5 + oitava: Brilha, brilha, estrelinha, com o primeiro salto uma oitava mais largo",
+        "= P5 + ottava: Brilla brilla la stellina, con il primo salto allargato di un'ottava",
+    ),
+]
+SONGS = [T(name, *map(keep_together, texts)) for name, texts in SONGS]
+
+
 # Each language's typography, applied as its file is written.
 def french(text):
     """No-break space before ; : ? ! and inside guillemets, curly apostrophes."""
@@ -1331,7 +1529,7 @@ def table(values):
     count = values["kCantidadTextos"]
     rows = [None] * count
     named = set()
-    for name, texts in FIXED + MESSAGES:
+    for name, texts in FIXED + MESSAGES + SONGS:
         if name not in values or is_marker(name):
             raise SystemExit(f"{name} is not a text of core/Textos.h")
         if name in named:
