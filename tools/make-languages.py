@@ -1285,7 +1285,7 @@ SONGS = [
         "♪ Back to the text",
         "♪ Volver al texto",
         "♪ Retour au texte",
-        "♪ Zurück zum Text",
+        "♪ Zum Text",
         "♪ Voltar ao texto",
         "♪ Torna al testo",
     ),
