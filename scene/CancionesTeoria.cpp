@@ -60,10 +60,7 @@ std::span<const Intervalo> IntervalosDePagina(int pagina) {
     }
 }
 
-// Where the page's text starts and its staves end (the block covers both), and the
-// button's place in the page number's row, left of page 9's "hear it reduced".
-constexpr float kArriba = 404;
-constexpr float kAbajo = 1700;
+// The button's place in the page number's row, left of page 9's "hear it reduced".
 constexpr float kAnchoBoton = 360;
 constexpr float kAltoBoton = 72;
 constexpr float kCentroBoton = 209;
@@ -160,8 +157,11 @@ void BuildPagina(SceneContext& ctx, CancionesTeoria_UI& rutina, ReproducirEjempl
     plat::UiNode& pagina = ctx.Node(paneles::kPaginaTeoria + std::to_string(k));
     plat::UiNode* reducido = pagina.FindChild("Button-OirReducido");
 
+    // From the top of the page's text to the foot of its staves, whatever the page's layout.
+    const plat::Rect texto = acceso::Campo(pagina.FindChild("Texto-Teoria"), "Texto-Teoria").ComputeRect();
+    const plat::Rect pie = acceso::Campo(pagina.FindChild("Pentagrama"), "Pentagrama").ComputeRect();
     plat::UiNode& canciones = Theme::MakeImage(pagina, "Canciones", Theme::kBackground);
-    canciones.rect = plat::RectTransform::TopBand(kArriba, kAbajo - kArriba, Theme::kMargin);
+    canciones.rect = plat::RectTransform::TopBand(texto.y, pie.y + pie.h - texto.y, Theme::kMargin);
     canciones.Get<plat::Image>().raycastTarget = true;
     plat::UiNode& vista = Theme::MakeScrollView(canciones, "Scroll-Canciones");
     plat::UiNode& contenido = Theme::MakeColumn(vista, "Contenido-Canciones", Theme::kGap);

@@ -1354,12 +1354,12 @@ SONGS = [
     ),
     T(
         "kCancionesP5",
-        "↑ Twinkle, Twinkle, Little Star (the first leap)\n↓ The Flintstones\n≡ the power chord of rock guitar, the drone of bagpipes",
-        "↑ Estrellita, ¿dónde estás? (el primer salto)\n↓ Los Picapiedra\n≡ el acorde de quinta de la guitarra de rock, el bordón de la gaita",
-        "↑ Ah ! vous dirai-je, maman (le premier saut)\n↓ Les Pierrafeu\n≡ le bourdon de la cornemuse, l'accord de quinte de la guitare rock",
-        "↑ Morgen kommt der Weihnachtsmann (der erste Sprung)\n↓ Familie Feuerstein\n≡ der Bordun des Dudelsacks, der Powerchord der Rockgitarre",
-        "↑ Brilha, brilha, estrelinha (o primeiro salto)\n↓ Os Flintstones\n≡ o power chord da guitarra de rock, o bordão da gaita de foles",
-        "↑ Brilla brilla la stellina (il primo salto)\n↓ Gli antenati\n≡ il bordone della cornamusa, il power chord della chitarra rock",
+        "↑ Twinkle, Twinkle, Little Star (the first leap)\n↓ The Flintstones\n≡ the power chord of rock guitar, open and hollow",
+        "↑ Estrellita, ¿dónde estás? (el primer salto)\n↓ Los Picapiedra\n≡ el acorde de quinta (power chord) de la guitarra de rock",
+        "↑ Ah ! vous dirai-je, maman (le premier saut)\n↓ Les Pierrafeu\n≡ l'accord de quinte (power chord) de la guitare rock",
+        "↑ Morgen kommt der Weihnachtsmann (der erste Sprung)\n↓ Familie Feuerstein\n≡ der Powerchord der Rockgitarre, offen und hohl",
+        "↑ Brilha, brilha, estrelinha (o primeiro salto)\n↓ Os Flintstones\n≡ o power chord da guitarra de rock, aberto e oco",
+        "↑ Brilla brilla la stellina (il primo salto)\n↓ Gli antenati\n≡ il power chord della chitarra rock, aperto e vuoto",
     ),
     T(
         "kCancionesM6Menor",
