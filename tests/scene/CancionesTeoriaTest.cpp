@@ -171,6 +171,21 @@ TEST_F(CancionesTeoria, NoSongTextRunsIntoWhatLiesBelowItAtAnySize) {
                     }
                 }
             }
+            // The songs button in the page number's row: clear of the number's text and above the title.
+            const plat::UiNode& boton = *pagina.FindChild("Button-Canciones");
+            const plat::UiNode& numero = *pagina.FindChild("Texto-Numero");
+            const plat::Rect b = boton.WorldRect();
+            EXPECT_LE(b.y + b.h, pagina.FindChild("Texto-Titulo")->WorldRect().y);
+            for (const int alto : kVentanas) {
+                const auto box = plat::sdl::Letterbox::Fit(alto * 9 / 16, alto);
+                const auto& label = numero.Get<plat::TextLabel>();
+                const float fin =
+                    numero.WorldRect().x +
+                    static_cast<float>(
+                        AnchoDeLinea(fuentes, label.text, static_cast<float>(box.Length(label.fontSize)), label.bold)) /
+                        box.Scale();
+                EXPECT_LE(fin, b.x) << "the page number runs into the songs button at " << alto * 9 / 16 << "x" << alto;
+            }
             canciones.SetActive(false);
             pagina.SetActive(false);
         }
