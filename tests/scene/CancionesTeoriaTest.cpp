@@ -120,7 +120,7 @@ TEST_F(CancionesTeoria, NoSongTextRunsIntoWhatLiesBelowItAtAnySize) {
             const plat::UiNode& contenido = *canciones.FindAny("Contenido-Canciones");
             std::size_t intervalos = 0;
             for (std::size_t i = 0; i < contenido.ChildCount(); ++i) {
-                intervalos += contenido.Child(i).Name().rfind("Canciones-", 0) == 0 ? 1 : 0;
+                intervalos += contenido.Child(i).Name().rfind("Canciones-", 0) == 0 ? std::size_t{1} : std::size_t{0};
             }
             EXPECT_EQ(intervalos, static_cast<std::size_t>(p.intervalos));
             std::vector<Texto> textos;

@@ -53,7 +53,10 @@ struct AjustesFichero : testing::Test {
     std::filesystem::path ruta;
     AjustesFichero() {
         AAValores::Reset();
-        services.dataDir = std::filesystem::path(testing::TempDir()) / "ajustes-test";
+        // CTest runs each case as its own process at the same time: one folder per case.
+        services.dataDir =
+            std::filesystem::path(testing::TempDir()) /
+            ("ajustes-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(services.dataDir);
         std::filesystem::create_directories(services.dataDir);
         ruta = services.dataDir / Ajustes::kNombreFichero;
