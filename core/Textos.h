@@ -139,7 +139,10 @@ enum : int {
     kNombreIntervalo18 = 223,
     kNombreIntervalo19 = 224,
     kCantarRepetir = 225,  // singing panel: replay the trace and the right interval
-    kCantidadTextos = 226
+    // The settings panel's theme.
+    kTema = 260,        // heading over the theme switch
+    kTemaOscuro = 261,  // the dark theme's switch
+    kCantidadTextos = 280
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).
