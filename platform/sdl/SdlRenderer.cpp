@@ -92,16 +92,14 @@ void SdlRenderer::DrawNode(const UiNode& node) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         DrawNode(node.Child(i));
     }
-    if (const ScrollView* scroll = node.Find<ScrollView>(); scroll != nullptr && !r.Intersect(clip).Empty()) {
-        const PixelRect inside = r.Intersect(clip);
-        const SDL_Rect sdlClip{inside.x, inside.y, inside.w, inside.h};
+    if (const ScrollView* scroll = node.Find<ScrollView>()) {
+        const SDL_Rect sdlClip{clip.x, clip.y, clip.w, clip.h};
         SDL_RenderSetClipRect(renderer_, &sdlClip);
         DrawScrollIndicator(node, *scroll);
     }
 }
 
-// Over the content's right edge: the whole view's height stands for the content's,
-// the bar for the part in sight.
+// The whole view's height stands for the content's, the bar for the part in sight.
 void SdlRenderer::DrawScrollIndicator(const UiNode& view, const ScrollView& scroll) {
     const Rect frame = view.WorldRect();
     const float content = Layout::ContentHeight(view);
@@ -112,8 +110,14 @@ void SdlRenderer::DrawScrollIndicator(const UiNode& view, const ScrollView& scro
     const float bar = std::max(ScrollView::kIndicatorWidth * 4, shown * frame.h / content);
     const float travel = std::max(0.0F, content - frame.h);
     const float y = frame.y + (travel > 0 ? scroll.offset / travel : 0) * (shown - bar);
-    const Rect thumb{frame.x + frame.w - ScrollView::kIndicatorGap - ScrollView::kIndicatorWidth, y,
-                     ScrollView::kIndicatorWidth, bar};
+    // Beside the view where the space around it has room (a list inside the panel's
+    // margin), else over its right edge (a panel's content, which keeps a margin of its own).
+    const Rect around = view.ClipRect();
+    const float outside = frame.x + frame.w + ScrollView::kIndicatorGap;
+    const float x = outside + ScrollView::kIndicatorWidth <= around.x + around.w
+                        ? outside
+                        : frame.x + frame.w - ScrollView::kIndicatorGap - ScrollView::kIndicatorWidth;
+    const Rect thumb{x, y, ScrollView::kIndicatorWidth, bar};
     const PixelRect px = box_.ToPixels(thumb);
     shapes_.FillRounded(px, std::max(1, px.w / 2), ToSdl(Palette::Drawn(scroll.indicatorColor)));
 }
