@@ -182,12 +182,20 @@ void SdlRenderer::DrawToggle(const Toggle& toggle, const Rect& r) {
     const float h = r.h;
     const float w = std::min(r.w, h * 1.75F);
     const Rect pill{r.x, r.y, w, h};
-    shapes_.FillRounded(box_.ToPixels(pill), box_.Length(h / 2), ToSdl(toggle.IsOn() ? on : off));
+    const PixelRect px = box_.ToPixels(pill);
+    shapes_.FillRounded(px, box_.Length(h / 2), ToSdl(toggle.IsOn() ? on : off));
     const float inset = h * 0.1F;
     const float knob = h - 2 * inset;
     const float knobX = toggle.IsOn() ? pill.x + w - inset - knob : pill.x + inset;
     const PixelRect k = box_.ToPixels(Rect{knobX, pill.y + inset, knob, knob});
     shapes_.FillRounded(k, k.w / 2 + 1, ToSdl(mark));
+    // Off, the pill and its knob are edged as an unchecked box is, so both show against any fill.
+    if (!toggle.IsOn()) {
+        const int edge = std::max(1, box_.Length(h * 0.06F));
+        const SDL_Color edgeColor = ToSdl(WithAlpha(on, Toggle::kOutlineAlpha));
+        shapes_.OutlineRounded(px, box_.Length(h / 2), edge, edgeColor);
+        shapes_.OutlineRounded(k, k.w / 2 + 1, edge, edgeColor);
+    }
 }
 
 // Track over the whole width, filled up to the handle; the handle travels inside

@@ -171,9 +171,8 @@ void RevisarLegibles(const plat::UiNode& node, const std::string& momento) {
         EXPECT_GE(ratio, Theme::kContrastGraphic) << momento << ": outline of " << node.Name() << " " << Hex(outline)
                                                   << " on " << Hex(detras) << " is " << ratio;
     }
-    // An unchecked box is known by its edge alone: the on colour, softened, over the off fill.
-    if (const auto* toggle = node.Find<plat::Toggle>();
-        toggle != nullptr && toggle->style == plat::ToggleStyle::Checkbox && !toggle->IsOn()) {
+    // An unchecked box, or a switch that is off, is known by its edge: the on colour, softened, over the off fill.
+    if (const auto* toggle = node.Find<plat::Toggle>(); toggle != nullptr && !toggle->IsOn()) {
         Color borde = Theme::Drawn(toggle->onColor);
         borde.a *= plat::Toggle::kOutlineAlpha;
         borde = Theme::Over(borde, Theme::Drawn(toggle->offColor));
@@ -181,6 +180,13 @@ void RevisarLegibles(const plat::UiNode& node, const std::string& momento) {
         const float ratio = Theme::Contrast(borde, detras);
         EXPECT_GE(ratio, Theme::kContrastGraphic) << momento << ": box edge of " << node.Name() << " " << Hex(borde)
                                                   << " on " << Hex(detras) << " is " << ratio;
+        // A switch's knob, which says where it stands, by its edge against the pill.
+        if (toggle->style == plat::ToggleStyle::Switch) {
+            const Color pista = Theme::Drawn(toggle->offColor);
+            const float perilla = Theme::Contrast(borde, pista);
+            EXPECT_GE(perilla, Theme::kContrastGraphic) << momento << ": knob edge of " << node.Name() << " "
+                                                        << Hex(borde) << " on " << Hex(pista) << " is " << perilla;
+        }
     }
     // A slider's track and its filled part are the marks that show where it stands.
     if (const auto* slider = node.Find<plat::Slider>()) {

@@ -231,6 +231,26 @@ TEST_F(RendererTest, SwitchKnobMovesToTheEndWhenOn) {
     EXPECT_TRUE(Near(At(200, 200), kBlue));
 }
 
+// Off, the pill and its knob carry the unchecked box's edge, so a dark fill on a
+// dark panel still shows the switch and where it stands.
+TEST_F(RendererTest, ASwitchThatIsOffIsEdgedAsAnUncheckedBox) {
+    UiNode& node = root.AddChild("Switch");
+    node.rect = RectTransform::At(0, 0, 350, 200, 175 + 100, 200);
+    Toggle& toggle = node.Add<Toggle>();
+    toggle.style = ToggleStyle::Switch;
+    toggle.onColor = kBlue;
+    toggle.offColor = kGreen;
+    toggle.markColor = kRed;
+    Draw();
+    const Color edge{0, 1 - Toggle::kOutlineAlpha, Toggle::kOutlineAlpha, 1};
+    EXPECT_TRUE(Near(At(104, 200), edge, 12)) << "the pill's edge " << Show(At(104, 200));
+    const Color knobEdge{1 - Toggle::kOutlineAlpha, 0, Toggle::kOutlineAlpha, 1};
+    EXPECT_TRUE(Near(At(124, 200), knobEdge, 12)) << "the knob's edge " << Show(At(124, 200));
+    toggle.SetIsOnWithoutNotify(true);
+    Draw();
+    EXPECT_TRUE(Near(At(104, 200), kBlue)) << "on: filled, no edge " << Show(At(104, 200));
+}
+
 TEST_F(RendererTest, SliderIsFilledUpToItsHandle) {
     UiNode& node = root.AddChild("Slider");
     node.rect = RectTransform::At(0, 0, 800, 100, 540, 400);
