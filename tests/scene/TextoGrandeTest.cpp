@@ -90,42 +90,56 @@ protected:
         plat::TextMeasure::Install(nullptr);
     }
 
+    // Every label of the panel drawn at the chosen size, inside what the panel shows or scrolls to, none over another.
+    void Revisar(const std::string& camino, std::size_t alMenos) {
+        renderer.Render(app->Root());
+        const float factor = static_cast<float>(std::get<0>(GetParam())) / 100.0F;
+        ASSERT_FLOAT_EQ(plat::TextScale::Factor(), factor);
+        plat::UiNode& panel = Nodo(camino);
+        std::vector<plat::UiNode*> etiquetas;
+        Etiquetas(panel, etiquetas);
+        ASSERT_GE(etiquetas.size(), alMenos);
+        const plat::sdl::Letterbox& box = renderer.Drawer().Box();
+        for (const plat::UiNode* n : etiquetas) {
+            const auto& label = n->Get<plat::TextLabel>();
+            const plat::sdl::PixelRect px = box.ToPixels(n->WorldRect());
+            const int dibujado = renderer.Drawer().TextSize(label, px);
+            const int elegido = box.Length(label.fontSize * factor);
+            // Smaller only where one word alone is wider than the box at the chosen size
+            // (it would be broken inside), and then as large as that word allows.
+            const bool palabraAncha = !plat::sdl::WordsFit(fuentes, label.text, elegido, label.bold, px.w);
+            const int paso = dibujado * 8 / 7 + 1;
+            EXPECT_TRUE(dibujado >= elegido - 1 ||
+                        (palabraAncha && !plat::sdl::WordsFit(fuentes, label.text, paso, label.bold, px.w)))
+                << n->Path() << " \"" << label.text << "\" at " << dibujado << " px, not " << elegido;
+            EXPECT_TRUE(Dentro(n->WorldRect(), Zona(*n, panel).WorldRect())) << n->Path() << " lies outside its panel";
+        }
+        for (std::size_t i = 0; i < etiquetas.size(); ++i) {
+            for (std::size_t j = i + 1; j < etiquetas.size(); ++j) {
+                const plat::UiNode* a = etiquetas[i];
+                const plat::UiNode* b = etiquetas[j];
+                if (Desciende(a, b) || Desciende(b, a)) {
+                    continue;
+                }
+                EXPECT_FALSE(Solapan(a->WorldRect(), b->WorldRect())) << a->Path() << " overlaps " << b->Path();
+            }
+        }
+    }
+
     plat::sdl::OffscreenRenderer renderer{kAncho, kAlto};
     plat::sdl::FontCache fuentes;
 };
 
 TEST_P(TextoGrande, EveryLabelOfTheSettingsPanelIsDrawnAtTheChosenSizeWholeAndApart) {
-    const float factor = static_cast<float>(std::get<0>(GetParam())) / 100.0F;
-    ASSERT_FLOAT_EQ(plat::TextScale::Factor(), factor);
-    plat::UiNode& panel = Nodo("*/Panel-Ajustes");
-    std::vector<plat::UiNode*> etiquetas;
-    Etiquetas(panel, etiquetas);
-    ASSERT_GE(etiquetas.size(), 7U);
-    const plat::sdl::Letterbox& box = renderer.Drawer().Box();
-    for (const plat::UiNode* n : etiquetas) {
-        const auto& label = n->Get<plat::TextLabel>();
-        const plat::sdl::PixelRect px = box.ToPixels(n->WorldRect());
-        const int dibujado = renderer.Drawer().TextSize(label, px);
-        const int elegido = box.Length(label.fontSize * factor);
-        // Smaller only where one word alone is wider than the box at the chosen size
-        // (it would be broken inside), and then as large as that word allows.
-        const bool palabraAncha = !plat::sdl::WordsFit(fuentes, label.text, elegido, label.bold, px.w);
-        const int paso = dibujado * 8 / 7 + 1;
-        EXPECT_TRUE(dibujado >= elegido - 1 ||
-                    (palabraAncha && !plat::sdl::WordsFit(fuentes, label.text, paso, label.bold, px.w)))
-            << n->Path() << " \"" << label.text << "\" at " << dibujado << " px, not " << elegido;
-        EXPECT_TRUE(Dentro(n->WorldRect(), Zona(*n, panel).WorldRect())) << n->Path() << " lies outside its panel";
-    }
-    for (std::size_t i = 0; i < etiquetas.size(); ++i) {
-        for (std::size_t j = i + 1; j < etiquetas.size(); ++j) {
-            const plat::UiNode* a = etiquetas[i];
-            const plat::UiNode* b = etiquetas[j];
-            if (Desciende(a, b) || Desciende(b, a)) {
-                continue;
-            }
-            EXPECT_FALSE(Solapan(a->WorldRect(), b->WorldRect())) << a->Path() << " overlaps " << b->Path();
-        }
-    }
+    Revisar("*/Panel-Ajustes", 7);
+}
+
+// The theory menu is a column too: its entries grow with their names and the panel scrolls.
+TEST_P(TextoGrande, EveryEntryOfTheTheoryMenuIsDrawnAtTheChosenSizeWholeAndApart) {
+    app->Tap(Nodo("*/Button-Atras"));
+    app->Tap(Nodo("*/Ir-Teoria"));
+    app->Frames(2);
+    Revisar("*/Menu-Teoria", 26);
 }
 
 TEST_P(TextoGrande, WhatNoLongerFitsScrollsWithABarAndTheFocusBringsItIntoSight) {
