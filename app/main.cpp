@@ -28,10 +28,12 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/sdl/DesktopScale.h"
+#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlMicrophone.h"
 #include "platform/sdl/SdlServices.h"
+#include "platform/sdl/SdlTextMeasure.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowPlacement.h"
 #include "scene/Scene.h"
@@ -309,6 +311,8 @@ int RunHeadless(const Options& o, std::unique_ptr<plat::AudioLog> log) {
         services.SetShotsDirectory(*o.shots);
     }
     plat::sdl::OffscreenRenderer renderer(o.screenW, o.screenH, ImagesDir());
+    // Columns give their labels the height the chosen text size takes.
+    plat::sdl::SdlTextMeasure::Install(plat::sdl::Letterbox::Fit(o.screenW, o.screenH).Scale());
     renderer.Drawer().SetBackground(Theme::kBackground, Theme::kBars);
     services.SetRenderer(&renderer);
     plat::AudioSink audio;
@@ -373,6 +377,8 @@ int RunWindowed(const Options& o, std::unique_ptr<plat::AudioLog> log) {
 
     AAValores::Reset();
     plat::TextScale::SetDesktop(plat::sdl::DesktopScale::Detect());
+    // Measured at the window's scale from its first drawn frame on.
+    plat::sdl::SdlTextMeasure::Install(1);
     // In the window the history reads and writes on a thread of its own.
     historial::RegistroHistorial::EnSegundoPlano(true);
     plat::App app(scene::BuildScene());

@@ -139,6 +139,9 @@ enum : int {
     kNombreIntervalo18 = 223,
     kNombreIntervalo19 = 224,
     kCantarRepetir = 225,  // singing panel: replay the trace and the right interval
+    // The settings panel's theme.
+    kTema = 260,        // heading over the theme switch
+    kTemaOscuro = 261,  // the dark theme's switch
     // The songs of the theory pages that introduce intervals.
     kCancionesVer = 360,       // theory page: shows the page's reference songs in place of its text
     kCancionesOcultar = 361,   // theory page: back from the songs to the text
@@ -162,7 +165,7 @@ enum : int {
     kCancionesP11 = 379,       // ... P11
     kCancionesA11 = 380,       // ... A11
     kCancionesP12 = 381,       // ... P12
-    kCantidadTextos = 400
+    kCantidadTextos = 410      // one past the highest text index in use or reserved
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

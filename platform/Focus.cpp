@@ -21,6 +21,13 @@ UiNode* ScrollViewOf(UiNode* node) {
     return nullptr;
 }
 
+// The list or grid a control is one of, which Tab takes as one stop: its scroll
+// view, unless that view is a panel's content, whose controls Tab visits one by one.
+UiNode* GroupOf(UiNode* node) {
+    UiNode* view = ScrollViewOf(node);
+    return view != nullptr && view->Get<ScrollView>().oneTabStop ? view : nullptr;
+}
+
 bool Inside(const UiNode* node, const UiNode* ancestor) {
     for (const UiNode* n = node; n != nullptr; n = n->Parent()) {
         if (n == ancestor) {
@@ -148,7 +155,7 @@ std::vector<UiNode*> Focus::Order(UiNode& root) {
     // whatever rows of it are scrolled out of view; its controls in their own order.
     std::vector<Stop> stops;
     for (UiNode* c : controls) {
-        const UiNode* view = ScrollViewOf(c);
+        const UiNode* view = GroupOf(c);
         auto at = std::find_if(stops.begin(), stops.end(),
                                [view](const Stop& s) { return view != nullptr && s.view == view; });
         if (at == stops.end()) {
@@ -245,14 +252,14 @@ void Focus::Step(UiNode& root, int direction) {
     std::ptrdiff_t next = direction > 0 ? 0 : n - 1;
     if (at != order.end()) {
         const std::ptrdiff_t from = at - order.begin();
-        const UiNode* group = ScrollViewOf(*at);
+        const UiNode* group = GroupOf(*at);
         next = (from + direction + n) % n;
-        while (next != from && group != nullptr && ScrollViewOf(order[static_cast<std::size_t>(next)]) == group) {
+        while (next != from && group != nullptr && GroupOf(order[static_cast<std::size_t>(next)]) == group) {
             next = (next + direction + n) % n;
         }
     }
     UiNode* target = order[static_cast<std::size_t>(next)];
-    if (UiNode* view = ScrollViewOf(target)) {
+    if (UiNode* view = GroupOf(target)) {
         target = FirstInView(order, view);
     }
     Bring(root, *target);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/TextLabel.h"
+#include "platform/TextMeasure.h"
 #include "platform/UiNode.h"
 
 namespace plat {
@@ -55,7 +57,35 @@ float ArrangeGrid(const GridLayout& grid, const std::vector<UiNode*>& children, 
     return grid.padding.top + content + grid.padding.bottom;
 }
 
-float ArrangeVertical(const VerticalLayout& layout, const std::vector<UiNode*>& children) {
+// The height a node needs so that its text, and the texts of the children that
+// stretch with it, show whole at the chosen text size, wrapped at their widths.
+float TextHeight(const UiNode& node, float width) {
+    float need = 0;
+    if (const TextLabel* label = node.Find<TextLabel>()) {
+        need = TextMeasure::Height(*label, width);
+    }
+    for (const UiNode* child : ActiveChildren(node)) {
+        const RectTransform& r = child->rect;
+        if (r.anchorMin.y != 0 || r.anchorMax.y != 1) {
+            continue;
+        }
+        const float inner = TextHeight(*child, width * (r.anchorMax.x - r.anchorMin.x) + r.sizeDelta.x);
+        if (inner > 0) {
+            need = std::max(need, inner - r.sizeDelta.y);
+        }
+    }
+    return need;
+}
+
+// A child's authored height, given back once the layout has placed it taller.
+struct Authored {
+    UiNode* node;
+    float height;
+};
+
+// Each child is as tall as authored, or taller where its text needs it.
+float ArrangeVertical(const VerticalLayout& layout, const std::vector<UiNode*>& children, const Rect& own,
+                      std::vector<Authored>& grown) {
     float y = layout.padding.top;
     bool first = true;
     for (UiNode* child : children) {
@@ -63,7 +93,16 @@ float ArrangeVertical(const VerticalLayout& layout, const std::vector<UiNode*>& 
             y += layout.spacing;
         }
         first = false;
-        const float h = child->rect.sizeDelta.y;
+        float h = child->rect.sizeDelta.y;
+        if (TextMeasure::Installed()) {
+            const float width =
+                layout.controlWidth ? own.w - layout.padding.left - layout.padding.right : child->rect.sizeDelta.x;
+            const float need = TextHeight(*child, width);
+            if (need > h) {
+                grown.push_back({child, h});
+                h = need;
+            }
+        }
         if (layout.controlWidth) {
             child->rect.anchorMin = {0, 0};
             child->rect.anchorMax = {1, 0};
@@ -96,6 +135,7 @@ void PlaceChildren(UiNode& node, const Rect& own, const Rect& clip) {
 void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY) {
     Rect own = node.rect.Place(parentRect);
     const auto children = ActiveChildren(node);
+    std::vector<Authored> grown;
     float content = -1;
     if (const GridLayout* grid = node.Find<GridLayout>()) {
         content = ArrangeGrid(*grid, children, own);
@@ -103,7 +143,7 @@ void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY)
             content = -1;
         }
     } else if (const VerticalLayout* vertical = node.Find<VerticalLayout>()) {
-        content = ArrangeVertical(*vertical, children);
+        content = ArrangeVertical(*vertical, children, own, grown);
         if (!vertical->fitHeight) {
             content = -1;
         }
@@ -120,6 +160,9 @@ void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY)
         scroll->ScrollBy(0, contentRect.h, own.h);
     }
     PlaceChildren(node, own, clip);
+    for (const Authored& a : grown) {
+        a.node->rect.sizeDelta.y = a.height;
+    }
 }
 
 }  // namespace

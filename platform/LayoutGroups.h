@@ -36,9 +36,19 @@ public:
 };
 
 // A viewport whose child 0 is content taller than it: the wheel and a drag scroll it.
+// While the content is taller than the view, a bar at its right edge shows that it
+// scrolls and how far.
 class ScrollView : public Widget {
 public:
     float offset = 0;
+    // A list or grid is one stop for Tab, the arrows move inside; a panel's content
+    // that scrolls is not: Tab visits its controls one by one. Either way the
+    // focused control is scrolled into sight.
+    bool oneTabStop = true;
+    Color indicatorColor{133 / 255.0F, 124 / 255.0F, 112 / 255.0F, 1};
+    // The bar's width and its gap to the view's right edge, in reference units.
+    static constexpr float kIndicatorWidth = 12;
+    static constexpr float kIndicatorGap = 6;
     // The foot of the view that a footer drawn over it hides: a control scrolled
     // into view stops above it.
     float bottomInset = 0;

@@ -6,6 +6,7 @@
 #include "core/fichero/Ajustes.h"
 #include "core/idioma/TextoSegunIdioma.h"
 #include "scene/ElegirTamanoTexto.h"
+#include "scene/SeccionTema.h"
 #include "scene/Theme.h"
 #include "screens/MostrarOcultarPanel.h"
 #include "screens/ValoresPanel.h"
@@ -14,7 +15,7 @@ namespace scene {
 namespace {
 
 constexpr const char* kPanelAjustes = "Panel-Ajustes";
-constexpr float kArribaContenido = 320;
+constexpr float kArribaContenido = Theme::kTopBarHeight;
 constexpr float kAnchoContenido = plat::kReferenceWidth - 2 * Theme::kMargin;
 
 // A heading over the controls of one setting; the controls go into the returned column.
@@ -48,18 +49,21 @@ void BuildPanelAjustes(SceneContext& ctx) {
     panel.SetActive(false);
     ctx.Register(kPanelAjustes, panel);
 
-    plat::UiNode& titulo = Theme::MakeLabel(panel, "Texto-Titulo", "", TextStyle::Title);
-    titulo.rect = plat::RectTransform::TopBand(190, 100, Theme::kMargin);
-    titulo.AddScript<TextoSegunIdioma>().indice = texto::kTituloAjustes;
-
-    // Everything below the title scrolls, so large text never runs off the panel.
+    // Everything under the top bar scrolls, the title too, so large text never runs off the panel.
     plat::UiNode& area = panel.AddChild("Area-Ajustes");
     area.rect = plat::RectTransform::Stretch(0, kArribaContenido, 0, 0);
     plat::UiNode& vista = Theme::MakeScrollView(area, "Scroll-Ajustes");
+    vista.Get<plat::ScrollView>().oneTabStop = false;
     plat::UiNode& contenido = Theme::MakeColumn(vista, "Contenido-Ajustes", Theme::kSection);
     contenido.rect = plat::RectTransform::TopBand(0, 0, Theme::kMargin);
     contenido.Get<plat::VerticalLayout>().fitHeight = true;
+    contenido.Get<plat::VerticalLayout>().padding.top = Theme::kGap;
+
+    plat::UiNode& titulo = Theme::MakeLabel(contenido, "Texto-Titulo", "", TextStyle::Title);
+    titulo.rect.sizeDelta.y = 100;
+    titulo.AddScript<TextoSegunIdioma>().indice = texto::kTituloAjustes;
     BuildTamanoTexto(contenido);
+    BuildSeccionTema(ctx, Seccion(contenido, "Seccion-Tema", texto::kTema));
 
     plat::UiNode& ir = Theme::MakeButton(ctx.Node("Inicio-Botones"), "Ir-Ajustes", "", ButtonStyle::Secondary);
     ir.AddScript<MostrarOcultarPanel>().panelMostrar = &panel;

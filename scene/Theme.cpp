@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 using plat::Color;
 using plat::RectTransform;
@@ -240,10 +242,51 @@ UiNode& Theme::MakeColumn(UiNode& parent, const std::string& name, float spacing
 UiNode& Theme::MakeScrollView(UiNode& parent, const std::string& name) {
     UiNode& view = parent.AddChild(name);
     view.rect = RectTransform::Stretch();
-    view.Add<plat::ScrollView>();
+    // The sign that it scrolls is a mark of its own, like an outline.
+    view.Add<plat::ScrollView>().indicatorColor = kControlLine;
     // A clear fill catches the finger between the rows, so a drag anywhere scrolls.
     view.Add<plat::Image>().color = kClear;
     return view;
+}
+
+plat::Palette::Pairs Theme::DarkPairs() {
+    const std::pair<Color, Color> base[] = {
+        {kBackground, Dark::kBackground},
+        {kSurface, Dark::kSurface},
+        {kSurfaceAlt, Dark::kSurfaceAlt},
+        {kLine, Dark::kLine},
+        {kControlLine, Dark::kControlLine},
+        {kInk, Dark::kInk},
+        {kInkSoft, Dark::kInkSoft},
+        {kPrimary, Dark::kPrimary},
+        {kOnPrimary, Dark::kOnPrimary},
+        {kAccent, Dark::kAccent},
+        {kAccentSoft, Dark::kAccentSoft},
+        {kRight, Dark::kRight},
+        {kRightSoft, Dark::kRightSoft},
+        {kWrong, Dark::kWrong},
+        {kWrongSoft, Dark::kWrongSoft},
+        {kDisabled, Dark::kDisabled},
+        {kBars, Dark::kBars},
+    };
+    plat::Palette::Pairs pairs;
+    for (const auto& [light, dark] : base) {
+        const plat::ColorBlock from = ButtonColors(light);
+        const plat::ColorBlock to = ButtonColors(dark);
+        pairs.emplace_back(from.highlighted, to.highlighted);
+        pairs.emplace_back(from.pressed, to.pressed);
+    }
+    // Last, so that a shade that happens to be a palette colour too draws as that colour.
+    pairs.insert(pairs.end(), std::begin(base), std::end(base));
+    return pairs;
+}
+
+void Theme::UseDark(bool dark) {
+    plat::Palette::Set(dark ? DarkPairs() : plat::Palette::Pairs{});
+}
+
+bool Theme::Dark() {
+    return !plat::Palette::Authored();
 }
 
 void Theme::MarkCurrent(plat::Image& image, bool current) {

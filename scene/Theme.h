@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Geometry.h"
+#include "platform/Palette.h"
 #include "platform/Toggle.h"
 #include "platform/UiNode.h"
 
@@ -49,6 +50,37 @@ public:
     static constexpr plat::Color kDisabled = HexColor(0xB5B0A7, 0.8F);
     static constexpr plat::Color kBars = HexColor(0x1B2428);
     static constexpr plat::Color kClear = {1, 1, 1, 0};
+
+    // The dark theme: each palette colour above has its counterpart, drawn in its
+    // place (plat::Palette), held to the same least contrasts. The tree is always
+    // authored in the light colours.
+    struct Dark {
+        static constexpr plat::Color kBackground = HexColor(0x14191C);
+        static constexpr plat::Color kSurface = HexColor(0x1E2529);
+        static constexpr plat::Color kSurfaceAlt = HexColor(0x2A3237);
+        static constexpr plat::Color kLine = HexColor(0x3A444A);
+        static constexpr plat::Color kControlLine = HexColor(0x85909A);
+        static constexpr plat::Color kInk = HexColor(0xECE8E0);
+        static constexpr plat::Color kInkSoft = HexColor(0xB3BDBD);
+        // Fills turn light, so their captions turn dark.
+        static constexpr plat::Color kPrimary = HexColor(0x8CCBD6);
+        static constexpr plat::Color kOnPrimary = HexColor(0x10242A);
+        static constexpr plat::Color kAccent = HexColor(0xE3AA66);
+        static constexpr plat::Color kAccentSoft = HexColor(0x4A3B24);
+        static constexpr plat::Color kRight = HexColor(0x86D19E);
+        static constexpr plat::Color kRightSoft = HexColor(0x1D3A27);
+        static constexpr plat::Color kWrong = HexColor(0xF29A8E);
+        static constexpr plat::Color kWrongSoft = HexColor(0x48231E);
+        static constexpr plat::Color kDisabled = HexColor(0x7A8287, 0.8F);
+        static constexpr plat::Color kBars = HexColor(0x0A0D0F);
+    };
+    // Every palette colour and each fill's hovered and pressed shades, paired with the dark one.
+    static plat::Palette::Pairs DarkPairs();
+    // Draws every panel in the dark theme, or back in the light one, from the next frame on.
+    static void UseDark(bool dark);
+    [[nodiscard]] static bool Dark();
+    // An authored colour as the theme in use draws it.
+    static plat::Color Drawn(const plat::Color& c) { return plat::Palette::Drawn(c); }
 
     // Least contrast: body text, text of 24 pt and more at phone scale, marks and control outlines.
     static constexpr float kContrastText = 4.5F;

@@ -1273,6 +1273,9 @@ MESSAGES = [
     T("kNombreIntervalo18", "an augmented eleventh", "una undécima aumentada", "une onzième augmentée", "eine übermäßige Undezime", "uma décima primeira aumentada", "un'undicesima eccedente"),
     T("kNombreIntervalo19", "a perfect twelfth", "una duodécima justa", "une douzième juste", "eine reine Duodezime", "uma décima segunda justa", "una dodicesima giusta"),
     T("kCantarRepetir", "Replay", "Repetir", "Réécouter", "Nochmal anhören", "Ouvir de novo", "Riascolta"),
+    # The settings panel's theme.
+    T("kTema", "Theme", "Tema", "Thème", "Farbschema", "Tema", "Tema"),
+    T("kTemaOscuro", "Dark theme", "Tema oscuro", "Thème sombre", "Dunkles Farbschema", "Tema escuro", "Tema scuro"),
 ]
 
 # The songs of the theory pages that introduce intervals: one block per interval,

@@ -68,6 +68,10 @@ Ajustes::Lectura Ajustes::Leer(const std::string& texto) {
             lectura.defecto = "line " + std::to_string(numero) + ": no text size " + valor;
             return lectura;
         }
+        if (clave == kClaveTema && valor != kTemaClaro && valor != kTemaOscuro) {
+            lectura.defecto = "line " + std::to_string(numero) + ": no theme " + valor;
+            return lectura;
+        }
         lectura.valores[clave] = valor;
     }
     return lectura;
@@ -144,6 +148,19 @@ void Ajustes::CambiarTamanoTexto(int porcentaje) {
     }
     Valores()[kClaveTamanoTexto] = std::to_string(porcentaje);
     Aplicar();
+    Guardar();
+}
+
+bool Ajustes::TemaOscuro() {
+    const auto it = Valores().find(kClaveTema);
+    return it != Valores().end() && it->second == kTemaOscuro;
+}
+
+void Ajustes::CambiarTemaOscuro(bool oscuro) {
+    if (oscuro == TemaOscuro()) {
+        return;
+    }
+    Valores()[kClaveTema] = oscuro ? kTemaOscuro : kTemaClaro;
     Guardar();
 }
 

@@ -17,6 +17,10 @@ public:
     // The text size in percent: one of kTamanos.
     static constexpr const char* kClaveTamanoTexto = "text-size";
     static constexpr int kTamanos[] = {100, 125, 150, 200};
+    // The theme: kTemaClaro (the default) or kTemaOscuro.
+    static constexpr const char* kClaveTema = "theme";
+    static constexpr const char* kTemaClaro = "light";
+    static constexpr const char* kTemaOscuro = "dark";
 
     // The values of a file's text, or why it is damaged.
     struct Lectura {
@@ -34,6 +38,10 @@ public:
     [[nodiscard]] static int TamanoTexto();
     // Sets, applies and saves the text size; a size not offered is ignored.
     static void CambiarTamanoTexto(int porcentaje);
+
+    [[nodiscard]] static bool TemaOscuro();
+    // Sets and saves the theme; the scene draws it (scene/AplicarTema).
+    static void CambiarTemaOscuro(bool oscuro);
 
     static void Reset();
 

@@ -15,6 +15,7 @@
 #include "platform/Layout.h"
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
+#include "platform/Palette.h"
 
 namespace plat {
 namespace {
@@ -371,10 +372,11 @@ void ScriptRunner::Step(const std::string& line) {
          }},
         {"color", 4,
          [](ScriptRunner& r, const Args& t) {
-             // A button's normal colour, else the colour of the node's image.
+             // A button's normal colour, else the colour of the node's image, as the theme draws it.
              const UiNode& node = Resolve(r.app_.Root(), t[2]);
              const Button* button = node.Find<Button>();
-             const std::string shown = HexOf(button != nullptr ? button->colors.normal : node.Get<Image>().color);
+             const std::string shown =
+                 HexOf(Palette::Drawn(button != nullptr ? button->colors.normal : node.Get<Image>().color));
              std::string wanted = t[3];
              std::transform(wanted.begin(), wanted.end(), wanted.begin(),
                             [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });

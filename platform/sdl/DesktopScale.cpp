@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,17 +24,32 @@ float DesktopScale::FromResources(const char* resources) {
     return 0;
 }
 
+float DesktopScale::FromDisplay(int pixels, int millimetres) {
+    constexpr float kMmPerInch = 25.4F;
+    constexpr float kStep = 0.25F;
+    if (pixels <= 0 || millimetres <= 0) {
+        return 1;
+    }
+    // Servers round the size to whole millimetres, so the density is taken to the nearest step.
+    constexpr float kDenseDpi = 120;
+    const float dpi = static_cast<float>(pixels) * kMmPerInch / static_cast<float>(millimetres);
+    return dpi >= kDenseDpi - 0.5F ? std::round(dpi / kBaseDpi / kStep) * kStep : 1.0F;
+}
+
 float DesktopScale::Detect() {
     float factor = 0;
-    if (Display* display = XOpenDisplay(nullptr)) {
-        factor = FromResources(XResourceManagerString(display));
-        XCloseDisplay(display);
+    float display = 1;
+    if (Display* x = XOpenDisplay(nullptr)) {
+        factor = FromResources(XResourceManagerString(x));
+        const int screen = DefaultScreen(x);
+        display = FromDisplay(DisplayWidth(x, screen), DisplayWidthMM(x, screen));
+        XCloseDisplay(x);
     }
     if (factor <= 0) {
         const char* gdk = std::getenv("GDK_SCALE");
         factor = gdk != nullptr ? std::strtof(gdk, nullptr) : 0;
     }
-    return factor > 0 ? factor : 1;
+    return factor > 0 ? factor : display;
 }
 
 }  // namespace plat::sdl

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Layout.h"
+#include "platform/Palette.h"
 #include "platform/TextScale.h"
 #include "platform/UiNode.h"
+#include "platform/sdl/SdlTextMeasure.h"
+#include "platform/sdl/WordsFit.h"
 
 namespace plat::sdl {
 namespace {
@@ -38,12 +42,14 @@ void SdlRenderer::SetBackground(Color frame, Color bars) {
 
 void SdlRenderer::Draw(const UiNode& root, int outputW, int outputH) {
     box_ = Letterbox::Fit(outputW, outputH);
+    // The next layout measures the texts at this output's scale.
+    SdlTextMeasure::SetScale(box_.Scale());
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Color bars = ToSdl(barColor_);
+    const SDL_Color bars = ToSdl(Palette::Drawn(barColor_));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Color frame = ToSdl(frameColor_);
+    const SDL_Color frame = ToSdl(Palette::Drawn(frameColor_));
     SDL_SetRenderDrawColor(renderer_, frame.r, frame.g, frame.b, 255);
     const SDL_Rect whole{box_.Frame().x, box_.Frame().y, box_.Frame().w, box_.Frame().h};
     SDL_RenderFillRect(renderer_, &whole);
@@ -86,6 +92,34 @@ void SdlRenderer::DrawNode(const UiNode& node) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         DrawNode(node.Child(i));
     }
+    if (const ScrollView* scroll = node.Find<ScrollView>()) {
+        const SDL_Rect sdlClip{clip.x, clip.y, clip.w, clip.h};
+        SDL_RenderSetClipRect(renderer_, &sdlClip);
+        DrawScrollIndicator(node, *scroll);
+    }
+}
+
+// The whole view's height stands for the content's, the bar for the part in sight.
+void SdlRenderer::DrawScrollIndicator(const UiNode& view, const ScrollView& scroll) {
+    const Rect frame = view.WorldRect();
+    const float content = Layout::ContentHeight(view);
+    const float shown = frame.h - scroll.bottomInset;
+    if (content <= frame.h + 0.5F || shown <= 0) {
+        return;
+    }
+    const float bar = std::max(ScrollView::kIndicatorWidth * 4, shown * frame.h / content);
+    const float travel = std::max(0.0F, content - frame.h);
+    const float y = frame.y + (travel > 0 ? scroll.offset / travel : 0) * (shown - bar);
+    // Beside the view where the space around it has room (a list inside the panel's
+    // margin), else over its right edge (a panel's content, which keeps a margin of its own).
+    const Rect around = view.ClipRect();
+    const float outside = frame.x + frame.w + ScrollView::kIndicatorGap;
+    const float x = outside + ScrollView::kIndicatorWidth <= around.x + around.w
+                        ? outside
+                        : frame.x + frame.w - ScrollView::kIndicatorGap - ScrollView::kIndicatorWidth;
+    const Rect thumb{x, y, ScrollView::kIndicatorWidth, bar};
+    const PixelRect px = box_.ToPixels(thumb);
+    shapes_.FillRounded(px, std::max(1, px.w / 2), ToSdl(Palette::Drawn(scroll.indicatorColor)));
 }
 
 void SdlRenderer::DrawSprite(SDL_Texture* texture, const PixelRect& r, const Color& c) {
@@ -97,7 +131,7 @@ void SdlRenderer::DrawSprite(SDL_Texture* texture, const PixelRect& r, const Col
 }
 
 void SdlRenderer::DrawImage(const Image& image, const Color& tint, const PixelRect& r) {
-    const Color fill = Multiply(image.color, tint);
+    const Color fill = Palette::Drawn(Multiply(image.color, tint));
     SDL_Texture* sprite = image.sprite.empty() ? nullptr : sprites_.Get(image.sprite);
     if (sprite != nullptr) {
         DrawSprite(sprite, r, fill);
@@ -106,12 +140,13 @@ void SdlRenderer::DrawImage(const Image& image, const Color& tint, const PixelRe
     }
     if (image.outlineWidth > 0) {
         const int width = std::max(1, box_.Length(image.outlineWidth));
-        shapes_.OutlineRounded(r, box_.Length(image.cornerRadius), width, ToSdl(WithAlpha(image.outline, tint.a)));
+        shapes_.OutlineRounded(r, box_.Length(image.cornerRadius), width,
+                               ToSdl(WithAlpha(Palette::Drawn(image.outline), tint.a)));
     }
 }
 
 void SdlRenderer::DrawRawImage(const RawImage& raw, const PixelRect& r) {
-    const Color c = raw.DrawColor();
+    const Color c = Palette::Drawn(raw.DrawColor());
     SDL_Texture* sprite = raw.texture.empty() ? nullptr : sprites_.Get(raw.texture);
     if (sprite != nullptr) {
         DrawSprite(sprite, r, c);
@@ -124,9 +159,9 @@ void SdlRenderer::DrawRawImage(const RawImage& raw, const PixelRect& r) {
 // Switch: a pill at the left of the rect with its knob at the right end when on.
 void SdlRenderer::DrawToggle(const Toggle& toggle, const Rect& r) {
     const float fade = toggle.interactable ? 1.0F : kDisabledAlpha;
-    const Color on = WithAlpha(toggle.onColor, fade);
-    const Color off = WithAlpha(toggle.offColor, fade);
-    const Color mark = WithAlpha(toggle.markColor, fade);
+    const Color on = WithAlpha(Palette::Drawn(toggle.onColor), fade);
+    const Color off = WithAlpha(Palette::Drawn(toggle.offColor), fade);
+    const Color mark = WithAlpha(Palette::Drawn(toggle.markColor), fade);
     if (toggle.style == ToggleStyle::Checkbox) {
         const float side = std::min(r.w, r.h);
         const Rect square{r.x, r.y + (r.h - side) / 2, side, side};
@@ -147,12 +182,20 @@ void SdlRenderer::DrawToggle(const Toggle& toggle, const Rect& r) {
     const float h = r.h;
     const float w = std::min(r.w, h * 1.75F);
     const Rect pill{r.x, r.y, w, h};
-    shapes_.FillRounded(box_.ToPixels(pill), box_.Length(h / 2), ToSdl(toggle.IsOn() ? on : off));
+    const PixelRect px = box_.ToPixels(pill);
+    shapes_.FillRounded(px, box_.Length(h / 2), ToSdl(toggle.IsOn() ? on : off));
     const float inset = h * 0.1F;
     const float knob = h - 2 * inset;
     const float knobX = toggle.IsOn() ? pill.x + w - inset - knob : pill.x + inset;
     const PixelRect k = box_.ToPixels(Rect{knobX, pill.y + inset, knob, knob});
     shapes_.FillRounded(k, k.w / 2 + 1, ToSdl(mark));
+    // Off, the pill and its knob are edged as an unchecked box is, so both show against any fill.
+    if (!toggle.IsOn()) {
+        const int edge = std::max(1, box_.Length(h * 0.06F));
+        const SDL_Color edgeColor = ToSdl(WithAlpha(on, Toggle::kOutlineAlpha));
+        shapes_.OutlineRounded(px, box_.Length(h / 2), edge, edgeColor);
+        shapes_.OutlineRounded(k, k.w / 2 + 1, edge, edgeColor);
+    }
 }
 
 // Track over the whole width, filled up to the handle; the handle travels inside
@@ -164,28 +207,51 @@ void SdlRenderer::DrawSlider(const Slider& slider, const Rect& r) {
     const float trackH = std::max(2.0F, r.h * 0.26F);
     const Rect track{r.x, r.y + (r.h - trackH) / 2, r.w, trackH};
     const int trackRadius = box_.Length(trackH / 2);
-    shapes_.FillRounded(box_.ToPixels(track), trackRadius, ToSdl(WithAlpha(slider.trackColor, fade)));
+    shapes_.FillRounded(box_.ToPixels(track), trackRadius, ToSdl(WithAlpha(Palette::Drawn(slider.trackColor), fade)));
     shapes_.FillRounded(box_.ToPixels(Rect{track.x, track.y, cx - track.x, trackH}), trackRadius,
-                        ToSdl(WithAlpha(slider.fillColor, fade)));
+                        ToSdl(WithAlpha(Palette::Drawn(slider.fillColor), fade)));
     const float d = std::min(r.h * 0.9F, 2 * inset);
     const PixelRect handle = box_.ToPixels(Rect{cx - d / 2, r.y + (r.h - d) / 2, d, d});
-    shapes_.FillRounded(handle, handle.w / 2 + 1, ToSdl(WithAlpha(slider.handleColor, fade)));
+    shapes_.FillRounded(handle, handle.w / 2 + 1, ToSdl(WithAlpha(Palette::Drawn(slider.handleColor), fade)));
     shapes_.OutlineRounded(handle, handle.w / 2 + 1, std::max(1, box_.Length(d * 0.06F)),
-                           ToSdl(WithAlpha(slider.fillColor, fade)));
+                           ToSdl(WithAlpha(Palette::Drawn(slider.fillColor), fade)));
 }
 
-void SdlRenderer::DrawText(const TextLabel& label, const PixelRect& r) {
-    const SDL_Color color = ToSdl(label.color);
+int SdlRenderer::TextSize(const TextLabel& label, const PixelRect& r) {
+    const SDL_Color color = ToSdl(Palette::Drawn(label.color));
     const int wrapWidth = label.wrap ? std::max(1, r.w) : 0;
-    // Larger text where the label has room for it: from the chosen size down, in
-    // steps, to the authored one, until it fits its rect.
+    // At the chosen size where the label has room for it (the layout gives a label
+    // in a column the height its text takes); else down, in steps, to the authored
+    // size, until it fits its rect.
     const int authored = std::max(1, box_.Length(label.fontSize));
     int size = std::max(authored, box_.Length(label.fontSize * TextScale::Factor()));
     const TextTexture* t = texts_.Get(label.text, size, label.bold, wrapWidth, label.hAlign, color);
-    while (t != nullptr && size > authored && (t->h > r.h || t->w > r.w)) {
+    // A word wider than the box would be broken inside: smaller, as the measure does.
+    while (t != nullptr && size > authored &&
+           (t->h > r.h || t->w > r.w || (wrapWidth > 0 && !WordsFitKept(label.text, size, label.bold, r.w)))) {
         size = std::max(authored, size * 7 / 8);
         t = texts_.Get(label.text, size, label.bold, wrapWidth, label.hAlign, color);
     }
+    return size;
+}
+
+bool SdlRenderer::WordsFitKept(const std::string& text, int pixelSize, bool bold, int width) {
+    // Kept per text, as the textures are; a long run of changing texts starts afresh.
+    constexpr std::size_t kMostKept = 4096;
+    const auto key = std::make_tuple(text, pixelSize, bold, width);
+    if (const auto it = wordsFit_.find(key); it != wordsFit_.end()) {
+        return it->second;
+    }
+    if (wordsFit_.size() >= kMostKept) {
+        wordsFit_.clear();
+    }
+    return wordsFit_.emplace(key, WordsFit(fonts_, text, pixelSize, bold, width)).first->second;
+}
+
+void SdlRenderer::DrawText(const TextLabel& label, const PixelRect& r) {
+    const SDL_Color color = ToSdl(Palette::Drawn(label.color));
+    const int wrapWidth = label.wrap ? std::max(1, r.w) : 0;
+    const TextTexture* t = texts_.Get(label.text, TextSize(label, r), label.bold, wrapWidth, label.hAlign, color);
     if (t == nullptr) {
         return;
     }

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
 
 #include "platform/Geometry.h"
 #include "platform/sdl/FontCache.h"
@@ -17,6 +20,7 @@ class Image;
 class RawImage;
 class Toggle;
 class Slider;
+class ScrollView;
 class TextLabel;
 }  // namespace plat
 
@@ -41,8 +45,13 @@ public:
 
     static SDL_Color ToSdl(const Color& c);
 
+    // The pixel size a label is drawn at in the rect r of the output (after a Draw).
+    int TextSize(const TextLabel& label, const PixelRect& r);
+
 private:
     void DrawNode(const UiNode& node);
+    void DrawScrollIndicator(const UiNode& view, const ScrollView& scroll);
+    bool WordsFitKept(const std::string& text, int pixelSize, bool bold, int width);
     void DrawImage(const Image& image, const Color& tint, const PixelRect& r);
     void DrawRawImage(const RawImage& raw, const PixelRect& r);
     void DrawToggle(const Toggle& toggle, const Rect& r);
@@ -58,6 +67,7 @@ private:
     Letterbox box_;
     Color frameColor_{1, 1, 1, 1};
     Color barColor_{0.07F, 0.08F, 0.09F, 1};
+    std::map<std::tuple<std::string, int, bool, int>, bool> wordsFit_;
 };
 
 }  // namespace plat::sdl

@@ -153,4 +153,33 @@ TEST_F(Foco, AListIsOneStopAndTheFocusScrollsItIntoView) {
     EXPECT_EQ(heard.back(), "after");
 }
 
+// A panel's content that scrolls is no list: Tab visits its controls one by one,
+// each scrolled into sight as it comes.
+TEST_F(Foco, APanelsScrollingContentIsNoOneStopAndTabScrollsEachControlIntoSight) {
+    plat::UiNode& view = app.Root().AddChild("view");
+    view.rect = plat::RectTransform::At(0, 0, 600, 400, 400, 500);
+    view.Add<plat::Image>();
+    view.Add<plat::ScrollView>().oneTabStop = false;
+    plat::UiNode& content = view.AddChild("content");
+    content.rect = plat::RectTransform::TopBand(0, 0);
+    content.Add<plat::VerticalLayout>().fitHeight = true;
+    for (int i = 0; i < 10; ++i) {
+        Button(content, "row" + std::to_string(i), 0, 0).rect.sizeDelta = {0, 100};
+    }
+    Button(app.Root(), "after", 400, 1000);
+    for (int i = 0; i < 8; ++i) {
+        Key(plat::Key::Tab);
+        EXPECT_EQ(Focused(), "row" + std::to_string(i));
+        const plat::Rect r = content.Child(static_cast<std::size_t>(i)).WorldRect();
+        EXPECT_EQ(content.Child(static_cast<std::size_t>(i)).ClipRect().Intersect(r), r) << "row " << i;
+    }
+    EXPECT_GT(view.Get<plat::ScrollView>().offset, 0);
+    Key(plat::Key::Tab);
+    Key(plat::Key::Tab);
+    Key(plat::Key::Tab);
+    EXPECT_EQ(Focused(), "after");
+    Key(plat::Key::ShiftTab);
+    EXPECT_EQ(Focused(), "row9");
+}
+
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "platform/Layout.h"
+#include "platform/TextMeasure.h"
+#include "platform/TextScale.h"
 #include "platform/UiNode.h"
 
 namespace {
@@ -75,6 +80,64 @@ TEST(RectPlacement, AnchorsPivotAndOffsets) {
     EXPECT_EQ(t.Place(parent), (plat::Rect{250, 950, 100, 40}));
     EXPECT_EQ(plat::RectTransform::Stretch(10, 20, 30, 40).Place(parent), (plat::Rect{110, 220, 360, 740}));
     EXPECT_EQ(plat::RectTransform::TopBand(50, 100, 20).Place(parent), (plat::Rect{120, 250, 360, 100}));
+}
+
+// A measure of a font whose every character is half as wide as the size and a line as high.
+struct MedidaFija : ::testing::Test {
+    MedidaFija() {
+        plat::TextMeasure::Install([](const std::string& text, float size, bool /*bold*/, float width) {
+            const float perLine = std::floor(width / (size / 2));
+            return size * std::ceil(static_cast<float>(text.size()) / perLine);
+        });
+    }
+    ~MedidaFija() override {
+        plat::TextMeasure::Install(nullptr);
+        plat::TextScale::SetChosen(1);
+    }
+};
+
+TEST_F(MedidaFija, AColumnGivesEachTextTheHeightItTakesAtTheChosenSizeAndKeepsTheAuthoredOne) {
+    plat::UiNode root("root");
+    plat::UiNode& column = root.AddChild("column");
+    column.rect = plat::RectTransform::TopBand(0, 0);
+    column.rect.sizeDelta.x = 1000 - 1080;  // 1000 wide
+    auto& layout = column.Add<plat::VerticalLayout>();
+    layout.spacing = 10;
+    layout.fitHeight = true;
+    // 40 characters of size 40 across 1000; a caption of 45 beside a 100-wide box, inset 20 above and below.
+    plat::UiNode& label = column.AddChild("label");
+    label.rect.sizeDelta = {0, 50};
+    label.Add<plat::TextLabel>().text = std::string(40, 'a');
+    label.Get<plat::TextLabel>().fontSize = 40;
+    plat::UiNode& toggle = column.AddChild("toggle");
+    toggle.rect.sizeDelta = {0, 60};
+    plat::UiNode& caption = toggle.AddChild("caption");
+    caption.rect = plat::RectTransform::Stretch(100, 20, 0, 20);
+    caption.Add<plat::TextLabel>().text = std::string(45, 'b');
+    caption.Get<plat::TextLabel>().fontSize = 20;
+    plat::UiNode& after = column.AddChild("after");
+    after.rect.sizeDelta = {0, 30};
+
+    struct Caso {
+        float chosen;
+        float label;
+        float toggle;
+    };
+    // 100 %: one line each, the authored heights hold them. 200 %: the label's
+    // lines of 80 hold 25 characters, so two; the caption's one line of 40 takes 80 with its insets.
+    const Caso casos[] = {{1, 50, 60}, {2, 160, 80}, {1, 50, 60}};
+    for (const Caso& c : casos) {
+        plat::TextScale::SetChosen(c.chosen);
+        plat::Layout::Apply(root, {0, 0, 1080, 1920});
+        EXPECT_FLOAT_EQ(label.WorldRect().h, c.label) << c.chosen;
+        EXPECT_FLOAT_EQ(toggle.WorldRect().h, c.toggle) << c.chosen;
+        EXPECT_FLOAT_EQ(toggle.WorldRect().y, c.label + 10) << c.chosen;
+        EXPECT_FLOAT_EQ(after.WorldRect().y, c.label + 10 + c.toggle + 10) << c.chosen;
+        EXPECT_FLOAT_EQ(column.WorldRect().h, c.label + c.toggle + 30 + 20) << c.chosen;
+        // What was authored stays, so a smaller size gives the room back.
+        EXPECT_FLOAT_EQ(label.rect.sizeDelta.y, 50);
+        EXPECT_FLOAT_EQ(toggle.rect.sizeDelta.y, 60);
+    }
 }
 
 }  // namespace

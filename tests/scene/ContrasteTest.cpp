@@ -1,6 +1,7 @@
 // Legibility of the palette and of every label the scene draws: text at least
 // 4.5:1 against what lies behind it (3:1 from 24 pt at phone scale), marks and
-// control outlines at least 3:1, in every state an exam passes through.
+// control outlines at least 3:1, in every state an exam passes through, in the
+// light theme and in the dark one (every colour as that theme draws it).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/AAValores.h"
+#include "core/fichero/Ajustes.h"
 #include "exam/ActualizarUIDespuesDeComprobar_UI.h"
 #include "platform/headless/ScriptRunner.h"
 #include "scene/Scene.h"
@@ -48,7 +50,17 @@ struct Par {
     float minimo;
 };
 
-TEST(Contraste, EveryPairOfThePaletteIsLegible) {
+// Runs with the light theme, then with the dark one drawn.
+struct ContrasteTema : testing::TestWithParam<bool> {
+    void SetUp() override { Theme::UseDark(GetParam()); }
+    void TearDown() override { Theme::UseDark(false); }
+};
+
+std::string NombreTema(const testing::TestParamInfo<bool>& info) {
+    return info.param ? "Dark" : "Light";
+}
+
+TEST_P(ContrasteTema, EveryPairOfThePaletteIsLegible) {
     const float texto = Theme::kContrastText;
     const float grafico = Theme::kContrastGraphic;
     const plat::ColorBlock primario = Theme::ButtonColors(Theme::kPrimary);
@@ -89,10 +101,26 @@ TEST(Contraste, EveryPairOfThePaletteIsLegible) {
         {"wrong tile outline on background", Theme::kWrong, Theme::kBackground, grafico},
     };
     for (const Par& p : pares) {
-        const float ratio = Theme::Contrast(p.frente, p.fondo);
-        EXPECT_GE(ratio, p.minimo) << p.que << ": " << Hex(p.frente) << " on " << Hex(p.fondo) << " is " << ratio;
+        const Color frente = Theme::Drawn(p.frente);
+        const Color fondo = Theme::Drawn(p.fondo);
+        const float ratio = Theme::Contrast(frente, fondo);
+        EXPECT_GE(ratio, p.minimo) << p.que << ": " << Hex(frente) << " on " << Hex(fondo) << " is " << ratio;
     }
 }
+
+TEST_P(ContrasteTema, TheDarkThemeDrawsEveryPaletteColourDarkOrLightInTurn) {
+    // Backgrounds and surfaces dark, ink light: the theme is turned, not just tinted.
+    const float fondo = Theme::Luminance(Theme::Drawn(Theme::kBackground));
+    const float tinta = Theme::Luminance(Theme::Drawn(Theme::kInk));
+    EXPECT_EQ(fondo < tinta, GetParam()) << fondo << " " << tinta;
+    for (const Color& c : {Theme::kSurface, Theme::kSurfaceAlt, Theme::kRightSoft, Theme::kWrongSoft}) {
+        EXPECT_EQ(Theme::Luminance(Theme::Drawn(c)) < 0.1F, GetParam()) << Hex(c);
+    }
+    // The alpha of a tint is kept.
+    EXPECT_FLOAT_EQ(Theme::Drawn(Color{Theme::kInk.r, Theme::kInk.g, Theme::kInk.b, 0.06F}).a, 0.06F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Temas, ContrasteTema, testing::Bool(), NombreTema);
 
 // The colour drawn behind a node: its own fill and its ancestors', each over the next.
 Color Fondo(const plat::UiNode& node, Color base) {
@@ -107,6 +135,7 @@ Color Fondo(const plat::UiNode& node, Color base) {
             const Color tint = button->CurrentTint();
             c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
         }
+        c = Theme::Drawn(c);
         capas.push_back(c);
         if (c.a >= 0.999F) {
             break;
@@ -124,56 +153,90 @@ void RevisarLegibles(const plat::UiNode& node, const std::string& momento) {
         return;
     }
     if (const auto* label = node.Find<plat::TextLabel>(); label != nullptr && !label->text.empty()) {
-        const Color fondo = Fondo(node, Theme::kBackground);
+        const Color fondo = Fondo(node, Theme::Drawn(Theme::kBackground));
         const float minimo =
             label->fontSize >= Theme::kLargeTextSize ? Theme::kContrastLargeText : Theme::kContrastText;
-        const float ratio = Theme::Contrast(label->color, fondo);
-        EXPECT_GE(ratio, minimo) << momento << ": \"" << label->text << "\" (" << node.Name() << ") "
-                                 << Hex(label->color) << " on " << Hex(fondo) << " is " << ratio;
+        const Color color = Theme::Drawn(label->color);
+        const float ratio = Theme::Contrast(color, fondo);
+        EXPECT_GE(ratio, minimo) << momento << ": \"" << label->text << "\" (" << node.Name() << ") " << Hex(color)
+                                 << " on " << Hex(fondo) << " is " << ratio;
     }
     const auto* image = node.Find<plat::Image>();
     const bool control = node.Find<plat::Button>() != nullptr || node.Find<plat::Toggle>() != nullptr;
     if (image != nullptr && image->outlineWidth > 0 && (control || node.Name() == "Anillo-Foco")) {
-        const Color detras = node.Parent() != nullptr ? Fondo(*node.Parent(), Theme::kBackground) : Theme::kBackground;
-        const float ratio = Theme::Contrast(image->outline, detras);
-        EXPECT_GE(ratio, Theme::kContrastGraphic) << momento << ": outline of " << node.Name() << " "
-                                                  << Hex(image->outline) << " on " << Hex(detras) << " is " << ratio;
+        const Color base = Theme::Drawn(Theme::kBackground);
+        const Color detras = node.Parent() != nullptr ? Fondo(*node.Parent(), base) : base;
+        const Color outline = Theme::Drawn(image->outline);
+        const float ratio = Theme::Contrast(outline, detras);
+        EXPECT_GE(ratio, Theme::kContrastGraphic) << momento << ": outline of " << node.Name() << " " << Hex(outline)
+                                                  << " on " << Hex(detras) << " is " << ratio;
     }
-    // An unchecked box is known by its edge alone: the on colour, softened, over the off fill.
-    if (const auto* toggle = node.Find<plat::Toggle>();
-        toggle != nullptr && toggle->style == plat::ToggleStyle::Checkbox && !toggle->IsOn()) {
-        Color borde = toggle->onColor;
+    // An unchecked box, or a switch that is off, is known by its edge: the on colour, softened, over the off fill.
+    if (const auto* toggle = node.Find<plat::Toggle>(); toggle != nullptr && !toggle->IsOn()) {
+        Color borde = Theme::Drawn(toggle->onColor);
         borde.a *= plat::Toggle::kOutlineAlpha;
-        borde = Theme::Over(borde, toggle->offColor);
-        const Color detras = Fondo(node, Theme::kBackground);
+        borde = Theme::Over(borde, Theme::Drawn(toggle->offColor));
+        const Color detras = Fondo(node, Theme::Drawn(Theme::kBackground));
         const float ratio = Theme::Contrast(borde, detras);
         EXPECT_GE(ratio, Theme::kContrastGraphic) << momento << ": box edge of " << node.Name() << " " << Hex(borde)
                                                   << " on " << Hex(detras) << " is " << ratio;
+        // A switch's knob, which says where it stands, by its edge against the pill.
+        if (toggle->style == plat::ToggleStyle::Switch) {
+            const Color pista = Theme::Drawn(toggle->offColor);
+            const float perilla = Theme::Contrast(borde, pista);
+            EXPECT_GE(perilla, Theme::kContrastGraphic) << momento << ": knob edge of " << node.Name() << " "
+                                                        << Hex(borde) << " on " << Hex(pista) << " is " << perilla;
+        }
     }
     // A slider's track and its filled part are the marks that show where it stands.
     if (const auto* slider = node.Find<plat::Slider>()) {
-        const Color detras = Fondo(node, Theme::kBackground);
-        for (const Color& marca : {slider->trackColor, slider->fillColor}) {
+        const Color detras = Fondo(node, Theme::Drawn(Theme::kBackground));
+        for (const Color& marca : {Theme::Drawn(slider->trackColor), Theme::Drawn(slider->fillColor)}) {
             const float ratio = Theme::Contrast(marca, detras);
             EXPECT_GE(ratio, Theme::kContrastGraphic) << momento << ": slider mark of " << node.Name() << " "
                                                       << Hex(marca) << " on " << Hex(detras) << " is " << ratio;
         }
+    }
+    // The bar that shows a view scrolls.
+    if (const auto* scroll = node.Find<plat::ScrollView>()) {
+        const Color detras = Fondo(node, Theme::Drawn(Theme::kBackground));
+        const Color marca = Theme::Drawn(scroll->indicatorColor);
+        const float ratio = Theme::Contrast(marca, detras);
+        EXPECT_GE(ratio, Theme::kContrastGraphic) << momento << ": scroll bar of " << node.Name() << " " << Hex(marca)
+                                                  << " on " << Hex(detras) << " is " << ratio;
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         RevisarLegibles(node.Child(i), momento);
     }
 }
 
-struct ContrasteEscena : testing_support::AppPrueba {
-    void SetUp() override { Arrancar(scene::BuildScene(), "contraste"); }
+struct ContrasteEscena : testing_support::AppPrueba, testing::WithParamInterface<bool> {
+    void SetUp() override {
+        Arrancar(scene::BuildScene(), "contraste");
+        if (GetParam()) {
+            // The student's way there: the settings panel's switch.
+            app->Tap(Nodo("*/Ir-Ajustes"));
+            app->Tap(Nodo("*/Tema-Oscuro"));
+            app->Frames(1);
+            EXPECT_TRUE(Theme::Dark());
+            app->Tap(Nodo("*/Button-Atras"));
+        }
+    }
+    void TearDown() override {
+        AppPrueba::TearDown();
+        Theme::UseDark(false);
+    }
     void Revisar(const std::string& momento) {
         app->Frames(2);
         RevisarLegibles(app->Root(), momento);
     }
 };
 
-TEST_F(ContrasteEscena, EveryLabelAndOutlineIsLegibleThroughAnExam) {
+TEST_P(ContrasteEscena, EveryLabelAndOutlineIsLegibleThroughAnExam) {
     Revisar("home");
+    app->Tap(Nodo("*/Ir-Ajustes"));
+    Revisar("settings panel");
+    app->Tap(Nodo("*/Button-Atras"));
     app->Tap(Nodo("*/Button-Idioma"));
     Revisar("language panel");
     app->Tap(Nodo("*/Button-AceptarIdioma"));
@@ -202,8 +265,10 @@ TEST_F(ContrasteEscena, EveryLabelAndOutlineIsLegibleThroughAnExam) {
     // The check button's colours of both views carry its caption.
     const auto& despues = Nodo("*/Panel-Entrenar/Disposicion").GetScript<ActualizarUIDespuesDeComprobar_UI>();
     for (const Color& c : {despues.colorMiRespuesta, despues.colorRespuesta}) {
-        EXPECT_GE(Theme::Contrast(Theme::kOnPrimary, c), Theme::kContrastText) << Hex(c);
+        EXPECT_GE(Theme::Contrast(Theme::Drawn(Theme::kOnPrimary), Theme::Drawn(c)), Theme::kContrastText) << Hex(c);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Temas, ContrasteEscena, testing::Bool(), NombreTema);
 
 }  // namespace

@@ -2,13 +2,15 @@
 // of protanopia, deuteranopia and tritanopia (Machado, Oliveira and Fernandes
 // 2009, full severity, on linear RGB): they must still differ by more than a
 // tint. The tiles' own captions are emptied first, so only what marks right and
-// wrong is compared.
+// wrong is compared. In the light theme and in the dark one.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "core/fichero/Ajustes.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "scene/Scene.h"
 #include "scene/Theme.h"
@@ -76,8 +78,17 @@ double ParteDistinta(const std::vector<SDL_Color>& a, const std::vector<SDL_Colo
     return a.empty() ? 0 : static_cast<double>(distintos) / static_cast<double>(a.size());
 }
 
-struct VisionColor : testing_support::AppPrueba {
-    void SetUp() override { Arrancar(scene::BuildScene(), "vision"); }
+struct VisionColor : testing_support::AppPrueba, testing::WithParamInterface<bool> {
+    void SetUp() override {
+        Arrancar(scene::BuildScene(), "vision");
+        Ajustes::CambiarTemaOscuro(GetParam());
+        app->Frames(1);
+        ASSERT_EQ(Theme::Dark(), GetParam());
+    }
+    void TearDown() override {
+        AppPrueba::TearDown();
+        Theme::UseDark(false);
+    }
 
     // A checked exam with right and wrong tiles: the exam of seed 7 asks P5, M3, P5, P5, m3.
     std::pair<plat::UiNode*, plat::UiNode*> Comprobado() {
@@ -115,7 +126,7 @@ void VaciarTextos(plat::UiNode& tile) {
     }
 }
 
-TEST_F(VisionColor, RightAndWrongTilesDifferByMoreThanTheirTint) {
+TEST_P(VisionColor, RightAndWrongTilesDifferByMoreThanTheirTint) {
     const auto [bien, mal] = Comprobado();
     ASSERT_NE(bien, nullptr) << "no right tile in this exam";
     ASSERT_NE(mal, nullptr) << "no wrong tile in this exam";
@@ -132,5 +143,11 @@ TEST_F(VisionColor, RightAndWrongTilesDifferByMoreThanTheirTint) {
         EXPECT_GT(ParteDistinta(a, b, v.m), 0.04) << v.nombre;
     }
 }
+
+std::string NombreTema(const testing::TestParamInfo<bool>& caso) {
+    return caso.param ? "Dark" : "Light";
+}
+
+INSTANTIATE_TEST_SUITE_P(Temas, VisionColor, testing::Bool(), NombreTema);
 
 }  // namespace

@@ -116,3 +116,49 @@ TEST(EscalaTexto, TheDesktopTimesTheChoiceNeverBeyondTheMost) {
 }
 
 }  // namespace
+
+TEST(AjustesLectura, TheThemeIsLightOrDark) {
+    struct Caso {
+        const char* texto;
+        bool danado;
+    };
+    const Caso casos[] = {
+        {"theme=dark\n", false},
+        {"theme=light\ntext-size=150\n", false},
+        {"theme = dark \r\n", false},
+        {"theme=Dark\n", true},
+        {"theme=\n", true},
+        {"theme=black\n", true},
+        {"text-size=150\ntheme=dim\n", true},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Ajustes::Leer(c.texto).defecto.has_value(), c.danado) << c.texto;
+    }
+}
+
+TEST_F(AjustesFichero, TheDarkThemeIsSavedBesideTheRecordAndReadBack) {
+    Ajustes::Cargar();
+    EXPECT_FALSE(Ajustes::TemaOscuro());
+    Ajustes::CambiarTemaOscuro(true);
+    EXPECT_NE(Leido().find("theme=dark\n"), std::string::npos) << Leido();
+    Ajustes::Reset();
+    EXPECT_FALSE(Ajustes::TemaOscuro());
+    Ajustes::Cargar();
+    EXPECT_TRUE(Ajustes::TemaOscuro());
+    Ajustes::CambiarTemaOscuro(false);
+    EXPECT_NE(Leido().find("theme=light\n"), std::string::npos) << Leido();
+    // Only the settings file holds it: nothing else was written in the data directory.
+    std::size_t ficheros = 0;
+    for (const auto& e : std::filesystem::directory_iterator(services.dataDir)) {
+        EXPECT_EQ(e.path().filename(), Ajustes::kNombreFichero);
+        ++ficheros;
+    }
+    EXPECT_EQ(ficheros, 1U);
+}
+
+TEST_F(AjustesFichero, AThemeNotOfferedIsSetAsideAndTheLightOneComesBack) {
+    Escribir("theme=neon\n");
+    Ajustes::Cargar();
+    EXPECT_FALSE(Ajustes::TemaOscuro());
+    EXPECT_TRUE(std::filesystem::exists(services.dataDir / (std::string(Ajustes::kNombreFichero) + ".damaged-0")));
+}

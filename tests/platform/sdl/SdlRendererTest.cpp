@@ -10,6 +10,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Layout.h"
+#include "platform/Palette.h"
 #include "platform/UiNode.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -153,6 +154,51 @@ TEST_F(RendererTest, ScrollViewClipsItsContent) {
     EXPECT_TRUE(Near(At(540, 750), kRed)) << "row scrolled into view " << Show(At(540, 750));
 }
 
+// The bar that shows a view scrolls: over its right edge while the content is
+// taller than the view, moving down with the offset; beside the view where there is
+// room around it; none while the content fits.
+TEST_F(RendererTest, AScrollViewShowsABarOnlyWhileItsContentIsTaller) {
+    UiNode& view = Box(root, "View", {0, 500, 1080, 400}, kWhite);
+    view.Add<ScrollView>().indicatorColor = kBlue;
+    UiNode& content = Box(view, "Content", {0, 0, 1080, 1200}, kGreen);
+    const float x = 1080 - ScrollView::kIndicatorGap - ScrollView::kIndicatorWidth / 2;
+    Draw();
+    EXPECT_TRUE(Near(At(x, 520), kBlue)) << Show(At(x, 520));
+    EXPECT_TRUE(Near(At(x, 880), kGreen)) << "the bar is a third of the view " << Show(At(x, 880));
+    view.Get<ScrollView>().offset = 800;
+    Draw();
+    EXPECT_TRUE(Near(At(x, 880), kBlue)) << "scrolled to the end " << Show(At(x, 880));
+    EXPECT_TRUE(Near(At(x, 520), kGreen)) << Show(At(x, 520));
+    content.rect.sizeDelta.y = 300;
+    Draw();
+    EXPECT_TRUE(Near(At(x, 520), kGreen)) << "content that fits " << Show(At(x, 520));
+    EXPECT_TRUE(Near(At(x, 880), kWhite)) << Show(At(x, 880));
+
+    UiNode& list = Box(root, "List", {100, 1000, 800, 400}, kWhite);
+    list.Add<ScrollView>().indicatorColor = kBlue;
+    Box(list, "Rows", {0, 0, 800, 1200}, kGreen);
+    Draw();
+    const float beside = 900 + ScrollView::kIndicatorGap + ScrollView::kIndicatorWidth / 2;
+    EXPECT_TRUE(Near(At(beside, 1020), kBlue)) << "beside a list with room around it " << Show(At(beside, 1020));
+    EXPECT_TRUE(Near(At(890, 1020), kGreen)) << "nothing over the list's rows " << Show(At(890, 1020));
+}
+
+// Another theme draws each colour of its palette as its counterpart, keeping the
+// alpha; colours it does not name are drawn as authored.
+TEST_F(RendererTest, AThemesPaletteMapsTheColoursAsTheyAreDrawn) {
+    Box(root, "Red", {0, 0, 540, 400}, kRed);
+    Box(root, "Green", {540, 0, 540, 400}, kGreen);
+    Box(root, "HalfRed", {0, 600, 540, 400}, Color{1, 0, 0, 0.5F});
+    Palette::Set({{kRed, kBlue}});
+    Draw();
+    Palette::Set({});
+    EXPECT_TRUE(Near(At(270, 200), kBlue)) << Show(At(270, 200));
+    EXPECT_TRUE(Near(At(800, 200), kGreen)) << Show(At(800, 200));
+    EXPECT_TRUE(Near(At(270, 800), Color{0.5F, 0.5F, 1, 1})) << "blue at half over white " << Show(At(270, 800));
+    Draw();
+    EXPECT_TRUE(Near(At(270, 200), kRed)) << "the authored palette again " << Show(At(270, 200));
+}
+
 TEST_F(RendererTest, CheckboxIsFilledOnlyWhenOn) {
     UiNode& node = root.AddChild("Check");
     node.rect = RectTransform::At(0, 0, 200, 200, 200, 200);
@@ -183,6 +229,26 @@ TEST_F(RendererTest, SwitchKnobMovesToTheEndWhenOn) {
     Draw();
     EXPECT_TRUE(Near(At(350, 200), kRed)) << "knob at the end " << Show(At(350, 200));
     EXPECT_TRUE(Near(At(200, 200), kBlue));
+}
+
+// Off, the pill and its knob carry the unchecked box's edge, so a dark fill on a
+// dark panel still shows the switch and where it stands.
+TEST_F(RendererTest, ASwitchThatIsOffIsEdgedAsAnUncheckedBox) {
+    UiNode& node = root.AddChild("Switch");
+    node.rect = RectTransform::At(0, 0, 350, 200, 175 + 100, 200);
+    Toggle& toggle = node.Add<Toggle>();
+    toggle.style = ToggleStyle::Switch;
+    toggle.onColor = kBlue;
+    toggle.offColor = kGreen;
+    toggle.markColor = kRed;
+    Draw();
+    const Color edge{0, 1 - Toggle::kOutlineAlpha, Toggle::kOutlineAlpha, 1};
+    EXPECT_TRUE(Near(At(104, 200), edge, 12)) << "the pill's edge " << Show(At(104, 200));
+    const Color knobEdge{1 - Toggle::kOutlineAlpha, 0, Toggle::kOutlineAlpha, 1};
+    EXPECT_TRUE(Near(At(124, 200), knobEdge, 12)) << "the knob's edge " << Show(At(124, 200));
+    toggle.SetIsOnWithoutNotify(true);
+    Draw();
+    EXPECT_TRUE(Near(At(104, 200), kBlue)) << "on: filled, no edge " << Show(At(104, 200));
 }
 
 TEST_F(RendererTest, SliderIsFilledUpToItsHandle) {
