@@ -42,6 +42,10 @@ SDL_Window* WindowKeeper::Open(const std::string& title, Uint32 flags, int w, in
             flags |= SDL_WINDOW_MAXIMIZED;
         }
     }
+    // Opened maximised or full screen, the window manager brings the window back
+    // to the place it was created at; settling then would race its frame change.
+    settled_ = place_.maximized || place_.fullscreen;
+    previous_ = place_;
     window_ = SDL_CreateWindow(title.c_str(), created.x, created.y, created.w, created.h, flags);
     if (window_ != nullptr) {
         SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
@@ -76,7 +80,15 @@ void WindowKeeper::Follow() {
     if (!place_.fullscreen) {
         place_.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
     }
+    const WindowBox now = Current();
     if ((flags & kNotNormal) != 0) {
+        // A window manager may send the maximised size before it says the window
+        // is maximised: that size was no place of the user's.
+        if (wasNormal_ && place_.box == now) {
+            place_.box = previous_.box;
+            place_.borders = previous_.borders;
+        }
+        wasNormal_ = false;
         return;
     }
     const WindowBorders borders = Borders();
@@ -84,8 +96,12 @@ void WindowKeeper::Follow() {
         Settle(borders);
         return;
     }
-    place_.box = Current();
-    place_.borders = borders;
+    if (!(place_.box == now && place_.borders == borders)) {
+        previous_ = place_;
+        place_.box = now;
+        place_.borders = borders;
+    }
+    wasNormal_ = true;
 }
 
 void WindowKeeper::Settle(const WindowBorders& borders) {
@@ -107,6 +123,7 @@ void WindowKeeper::Settle(const WindowBorders& borders) {
     }
     place_.box = wanted;
     place_.borders = borders;
+    previous_ = place_;
 }
 
 void WindowKeeper::ToggleFullscreen() {

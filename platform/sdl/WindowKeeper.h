@@ -37,6 +37,9 @@ private:
     std::filesystem::path file_;
     SDL_Window* window_ = nullptr;
     SavedPlace place_;
+    // The place before the last one seen, and whether the window was last seen neither maximised nor full screen.
+    SavedPlace previous_;
+    bool wasNormal_ = false;
     bool isDefault_ = true;
     bool fixed_ = false;
     bool settled_ = false;
