@@ -139,7 +139,9 @@ enum : int {
     kNombreIntervalo18 = 223,
     kNombreIntervalo19 = 224,
     kCantarRepetir = 225,  // singing panel: replay the trace and the right interval
-    kCantidadTextos = 226
+    // The window on the desktop.
+    kAyudaPantallaCompleta = 230,  // keyboard help: F11 switches full screen
+    kCantidadTextos = 240
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

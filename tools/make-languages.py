@@ -1273,6 +1273,16 @@ MESSAGES = [
     T("kNombreIntervalo18", "an augmented eleventh", "una undécima aumentada", "une onzième augmentée", "eine übermäßige Undezime", "uma décima primeira aumentada", "un'undicesima eccedente"),
     T("kNombreIntervalo19", "a perfect twelfth", "una duodécima justa", "une douzième juste", "eine reine Duodezime", "uma décima segunda justa", "una dodicesima giusta"),
     T("kCantarRepetir", "Replay", "Repetir", "Réécouter", "Nochmal anhören", "Ouvir de novo", "Riascolta"),
+    # The window on the desktop.
+    T(
+        "kAyudaPantallaCompleta",
+        "F11: full screen on or off",
+        "F11: activar o desactivar la pantalla completa",
+        "F11 : activer ou quitter le plein écran",
+        "F11: Vollbild ein- oder ausschalten",
+        "F11: ativar ou desativar a tela cheia",
+        "F11: attiva o disattiva lo schermo intero",
+    ),
 ]
 
 # Each language's typography, applied as its file is written.
