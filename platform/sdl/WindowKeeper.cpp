@@ -134,6 +134,12 @@ void WindowKeeper::ToggleFullscreen() {
     // The window events that follow tell Follow the new state; SDL's size is the
     // old one until then.
     SDL_SetWindowFullscreen(window_, full ? 0 : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    // Full screen from a maximised window goes back to it maximised; the window
+    // manager drops that state on the way.
+    if (full && place_.maximized) {
+        SDL_RestoreWindow(window_);
+        SDL_MaximizeWindow(window_);
+    }
 }
 
 void WindowKeeper::Remember() const {

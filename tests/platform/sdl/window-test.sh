@@ -3,8 +3,9 @@
 # that keeps the bottom 32 pixels for itself. On a fresh data directory the app
 # starts three times; each time the window with openbox's frame must lie inside
 # the usable area, at the same place. Then a place the user chose, maximised and
-# full screen (F11) must each come back after a restart, a place on a display
-# that is gone gives way to the first one, and an earlier version's file is read.
+# full screen (F11; from maximised and back it is maximised again) must each come
+# back after a restart, a place on a display that is gone gives way to the first
+# one, and an earlier version's file is read.
 # Exit 77 (skipped) only where Xvfb or openbox is not installed.
 #   window-test.sh APP
 set -u
@@ -168,6 +169,12 @@ wait_state _NET_WM_STATE_MAXIMIZED_VERT present || fail "maximised, it came back
 states | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "maximised, it came back as $(states)"
 f=$(settled_frame inside) || fail "the maximised frame $f is not inside the usable area"
 echo "maximised: frame $f"
+# Full screen from maximised and back: maximised again.
+xdotool windowactivate --sync "$window" key F11
+wait_state _NET_WM_STATE_FULLSCREEN present || fail "F11 on the maximised window did not switch full screen on"
+xdotool key F11
+wait_state _NET_WM_STATE_FULLSCREEN absent || fail "F11 did not switch full screen off"
+wait_state _NET_WM_STATE_MAXIMIZED_VERT present || fail "out of full screen, it was not maximised again: $(states)"
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 wait_state _NET_WM_STATE_MAXIMIZED absent || fail "the window stayed maximised"
 f=$(settled_frame "$moved") || fail "un-maximised, it went to $f, not back to $moved"
