@@ -162,10 +162,10 @@ public:
                     work = Handle(e) || work;
                 }
             }
-            if (windowMoved_) {
+            if (windowEvents_) {
                 // After the whole batch: SDL's flags and sizes then agree with each other.
                 keeper_.Follow();
-                windowMoved_ = false;
+                windowEvents_ = false;
             }
             if (services_.QuitRequested()) {
                 break;
@@ -189,7 +189,7 @@ private:
             Audio().Wake();
         }
         if (e.type == SDL_WINDOWEVENT) {
-            windowMoved_ = true;
+            windowEvents_ = true;
         }
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
             if (e.key.repeat == 0) {
@@ -238,7 +238,7 @@ private:
     SdlRenderer drawer_;
     SdlInput input_;
     std::uint64_t frames_ = 0;
-    bool windowMoved_ = false;
+    bool windowEvents_ = false;
     static constexpr double kNever = std::numeric_limits<double>::infinity();
     double settleAt_ = kNever;
 };
