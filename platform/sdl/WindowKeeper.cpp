@@ -1,8 +1,11 @@
 #include "platform/sdl/WindowKeeper.h"
 
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "platform/sdl/FrameExtents.h"
 
 namespace plat::sdl {
 namespace {
@@ -19,6 +22,19 @@ std::vector<WindowBox> UsableAreas() {
     return areas;
 }
 
+// The window manager's frame, asked for only where the file does not know it
+// and the window will show as a plain window.
+WindowBorders ExpectedFrame(const std::optional<SavedPlace>& saved) {
+    if (saved && (!saved->borders.None() || saved->maximized || saved->fullscreen)) {
+        return {};
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "x11") != 0) {
+        return {};
+    }
+    return FrameExtents::Ask().value_or(WindowBorders{});
+}
+
 constexpr Uint32 kNotNormal = SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
 
 }  // namespace
@@ -33,7 +49,7 @@ SDL_Window* WindowKeeper::Open(const std::string& title, Uint32 flags, int w, in
         created = place_.box;
     } else {
         const std::optional<SavedPlace> saved = file_.empty() ? std::nullopt : WindowPlacement::Load(file_);
-        place_ = WindowPlacement::Opening(saved, UsableAreas(), isDefault_);
+        place_ = WindowPlacement::Opening(saved, UsableAreas(), ExpectedFrame(saved), isDefault_);
         created = WindowPlacement::Created(place_.box, place_.borders);
         if (place_.fullscreen) {
             // Leaving full screen comes back to the window it was created as.

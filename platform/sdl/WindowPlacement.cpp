@@ -88,9 +88,12 @@ WindowBox WindowPlacement::Settled(const WindowBox& wanted, const WindowBox& usa
     return Restore(wanted, {usable}, borders).value_or(Fit(usable, borders));
 }
 
-SavedPlace WindowPlacement::Opening(const std::optional<SavedPlace>& saved, const std::vector<WindowBox>& usable,
-                                    bool& isDefault) {
-    SavedPlace place = saved.value_or(SavedPlace{});
+SavedPlace WindowPlacement::Opening(std::optional<SavedPlace> saved, const std::vector<WindowBox>& usable,
+                                    const WindowBorders& frame, bool& isDefault) {
+    if (saved && saved->borders.None()) {
+        saved->borders = frame;
+    }
+    SavedPlace place = saved.value_or(SavedPlace{{}, frame, false, false});
     if (saved) {
         if (const std::optional<WindowBox> box = Restore(saved->box, usable, saved->borders)) {
             place.box = *box;

@@ -65,9 +65,10 @@ public:
                              bool isDefault);
     // The place a run opens with: the saved one where it still lies on a display,
     // else the default on the first (primary) display, with the saved state.
-    // Sets isDefault when the default was taken.
-    static SavedPlace Opening(const std::optional<SavedPlace>& saved, const std::vector<WindowBox>& usable,
-                              bool& isDefault);
+    // frame is the one to expect where the file knows none (no file, or an
+    // earlier version's). Sets isDefault when the default was taken.
+    static SavedPlace Opening(std::optional<SavedPlace> saved, const std::vector<WindowBox>& usable,
+                              const WindowBorders& frame, bool& isDefault);
 
     // "key=value" lines: x, y, width, height, then frame-top, frame-left,
     // frame-bottom, frame-right, maximized, fullscreen (absent in earlier files:

@@ -112,47 +112,67 @@ TEST(WindowPlacement, TheOpeningPlaceIsTheSavedOneOrTheDefaultWithTheSavedState)
         const char* what;
         std::optional<SavedPlace> saved;
         std::vector<WindowBox> displays;
+        WindowBorders frame;
         SavedPlace want;
         bool isDefault;
     };
     const SavedPlace onRight{{1500, 100, 500, 900}, kOpenbox, false, false};
     const Case cases[] = {
-        {"no file", std::nullopt, {laptop, right}, {{476, 0, 414, 736}, {}, false, false}, true},
-        {"a place on the second display", onRight, {laptop, right}, onRight, false},
+        {"no file, no frame known", std::nullopt, {laptop, right}, {}, {{476, 0, 414, 736}, {}, false, false}, true},
+        {"no file, the frame asked for before the window shows",
+         std::nullopt,
+         {laptop, right},
+         kOpenbox,
+         {{483, 20, 399, 711}, kOpenbox, false, false},
+         true},
+        {"a place on the second display", onRight, {laptop, right}, {}, onRight, false},
+        {"a saved frame wins over the one expected", onRight, {laptop, right}, {40, 8, 8, 8}, onRight, false},
         {"maximised",
          SavedPlace{{101, 20, 399, 711}, kOpenbox, true, false},
          {laptop},
+         {},
          {{101, 20, 399, 711}, kOpenbox, true, false},
          false},
         {"full screen",
          SavedPlace{{101, 20, 399, 711}, kOpenbox, false, true},
          {laptop},
+         {},
          {{101, 20, 399, 711}, kOpenbox, false, true},
          false},
         {"its display unplugged: the default, framed as last seen",
          onRight,
          {laptop},
+         {},
          {{483, 20, 399, 711}, kOpenbox, false, false},
          true},
         {"maximised on a display unplugged: maximised on the primary one",
          SavedPlace{{1500, 100, 500, 900}, kOpenbox, true, false},
          {laptop},
+         {},
          {{483, 20, 399, 711}, kOpenbox, true, false},
          true},
         {"an earlier version's file: the inside where it was",
          SavedPlace{{477, 20, 414, 700}, {}, false, false},
          {laptop},
+         {},
          {{477, 20, 414, 700}, {}, false, false},
+         false},
+        {"an earlier version's file as tall as the area, the frame expected: moved and shrunk to fit",
+         SavedPlace{{477, 0, 414, 736}, {}, false, false},
+         {laptop},
+         kOpenbox,
+         {{477, 20, 414, 711}, kOpenbox, false, false},
          false},
         {"no display known",
          std::nullopt,
+         {},
          {},
          {{0, 0, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight}, {}, false, false},
          true},
     };
     for (const Case& c : cases) {
         bool isDefault = !c.isDefault;
-        const SavedPlace got = WindowPlacement::Opening(c.saved, c.displays, isDefault);
+        const SavedPlace got = WindowPlacement::Opening(c.saved, c.displays, c.frame, isDefault);
         EXPECT_EQ(got, c.want) << c.what << ": " << Show(got.box);
         EXPECT_EQ(isDefault, c.isDefault) << c.what;
     }
@@ -189,25 +209,32 @@ TEST(WindowPlacement, RestartsNeverMoveTheWindow) {
         const char* what;
         std::optional<SavedPlace> first;
         WindowBorders frame;
+        // What the window manager said before the window showed (nothing: it did not).
+        WindowBorders expected;
     };
     const Case cases[] = {
-        {"the first start under openbox", std::nullopt, kOpenbox},
-        {"a thick frame", std::nullopt, {40, 8, 8, 8}},
-        {"no window manager", std::nullopt, {}},
-        {"an earlier version's file", SavedPlace{{477, 20, 414, 736}, {}, false, false}, kOpenbox},
-        {"a place the user chose", SavedPlace{{33, 200, 500, 480}, kOpenbox, false, false}, kOpenbox},
+        {"the first start under openbox", std::nullopt, kOpenbox, {}},
+        {"the first start, the frame known before", std::nullopt, kOpenbox, kOpenbox},
+        {"a thick frame", std::nullopt, {40, 8, 8, 8}, {}},
+        {"no window manager", std::nullopt, {}, {}},
+        {"an earlier version's file", SavedPlace{{477, 20, 414, 736}, {}, false, false}, kOpenbox, {}},
+        {"an earlier version's file, the frame known before", SavedPlace{{477, 20, 414, 736}, {}, false, false},
+         kOpenbox, kOpenbox},
+        {"a place the user chose", SavedPlace{{33, 200, 500, 480}, kOpenbox, false, false}, kOpenbox, {}},
     };
     for (const Case& c : cases) {
         std::optional<SavedPlace> saved = c.first;
         std::optional<WindowBox> seen;
         for (int run = 0; run < 5; ++run) {
             bool isDefault = false;
-            const SavedPlace opening = WindowPlacement::Opening(saved, displays, isDefault);
+            const SavedPlace opening = WindowPlacement::Opening(saved, displays, c.expected, isDefault);
             const WindowBox created = WindowPlacement::Created(opening.box, opening.borders);
             const WindowBox mapped{created.x + c.frame.left, created.y + c.frame.top, created.w, created.h};
-            const WindowBox settled = opening.borders == c.frame
-                                          ? mapped
-                                          : WindowPlacement::Settled(opening.box, displays[0], c.frame, isDefault);
+            const WindowBox settled = WindowPlacement::Settled(opening.box, displays[0], c.frame, isDefault);
+            if (opening.borders == c.frame) {
+                // The frame was known: the window opens where it belongs, with nothing to put right.
+                EXPECT_EQ(settled, mapped) << c.what << " run " << run;
+            }
             EXPECT_TRUE(FrameInside(settled, c.frame, displays[0])) << c.what << " run " << run << Show(settled);
             if (run > 0) {
                 EXPECT_EQ(settled, *seen) << c.what << " run " << run;
