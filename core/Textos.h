@@ -165,7 +165,9 @@ enum : int {
     kCancionesP11 = 379,       // ... P11
     kCancionesA11 = 380,       // ... A11
     kCancionesP12 = 381,       // ... P12
-    kCantidadTextos = 410      // one past the highest text index in use or reserved
+    // The window on the desktop.
+    kAyudaPantallaCompleta = 230,  // keyboard help: F11 switches full screen
+    kCantidadTextos = 410          // one past the highest text index in use or reserved
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

@@ -24,7 +24,8 @@ void BuildAyuda(SceneContext& ctx) {
     ayuda.Add<plat::Image>().color = {0.08F, 0.12F, 0.14F, 0.55F};
     ayuda.SetActive(false);
     plat::UiNode& card = Theme::MakeCard(ayuda, "Tarjeta");
-    card.rect = plat::RectTransform::At(0.5F, 0.5F, 940, 1440);
+    // Tall enough for every line of the answer panel above its button.
+    card.rect = plat::RectTransform::At(0.5F, 0.5F, 940, 1600);
     card.Get<plat::Image>().raycastTarget = true;
 
     auto& script = ctx.root->AddScript<AyudaTeclado>();
@@ -46,6 +47,7 @@ void BuildAyuda(SceneContext& ctx) {
         {nullptr, texto::kAyudaFlechas, nullptr},
         {nullptr, texto::kAyudaAtras, nullptr},
         {nullptr, texto::kAyudaAyuda, nullptr},
+        {nullptr, texto::kAyudaPantallaCompleta, nullptr},
         {nullptr, texto::kAyudaEscucharTeclas, escuchar},
         {nullptr, texto::kAyudaEntrenarTeclas, entrenar},
         {nullptr, texto::kAyudaRepasoTeclas, entrenar},

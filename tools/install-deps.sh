@@ -4,7 +4,8 @@
 #                                draws the PNG icons from the SVG)
 #   tools/install-deps.sh test   that, plus the test, benchmark and style tools (the default);
 #                                git lists the sources for the format check, appstreamcli
-#                                checks the metainfo
+#                                checks the metainfo, openbox and the X tools run the
+#                                window under a window manager
 set -euo pipefail
 
 run_packages=(
@@ -19,6 +20,7 @@ test_packages=(
   clang-format clang-tidy
   clang libclang-rt-14-dev util-linux
   dbus at-spi2-core python3-pyatspi xvfb
+  openbox x11-utils xdotool wmctrl
   git appstream
   aubio-tools
 )

@@ -1276,6 +1276,16 @@ MESSAGES = [
     # The settings panel's theme.
     T("kTema", "Theme", "Tema", "Thème", "Farbschema", "Tema", "Tema"),
     T("kTemaOscuro", "Dark theme", "Tema oscuro", "Thème sombre", "Dunkles Farbschema", "Tema escuro", "Tema scuro"),
+    # The window on the desktop.
+    T(
+        "kAyudaPantallaCompleta",
+        "F11: full screen on or off",
+        "F11: activar o desactivar la pantalla completa",
+        "F11 : activer ou quitter le plein écran",
+        "F11: Vollbild ein- oder ausschalten",
+        "F11: ativar ou desativar a tela cheia",
+        "F11: attiva o disattiva lo schermo intero",
+    ),
 ]
 
 # The songs of the theory pages that introduce intervals: one block per interval,

@@ -24,7 +24,7 @@
 #include "platform/sdl/SdlServices.h"
 #include "platform/sdl/ThreadPriority.h"
 #include "platform/sdl/VideoStartEnvironment.h"
-#include "platform/sdl/WindowPlacement.h"
+#include "platform/sdl/WindowKeeper.h"
 
 namespace plat::sdl {
 namespace {
@@ -55,24 +55,6 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
         return r;
     }
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
-// A fixed first size, or the place WindowPlacement finds; the window kept on
-// screen once its frame is known.
-SDL_Window* OpenWindow(const WindowOptions& options) {
-    const bool fixed = options.width > 0 && options.height > 0;
-    const WindowBox box = fixed
-                              ? WindowBox{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height}
-                              : WindowPlacement::Initial(options.placementFile);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), box.x, box.y, box.w, box.h,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window == nullptr) {
-        return nullptr;
-    }
-    if (!fixed) {
-        WindowPlacement::KeepOnScreen(window);
-    }
-    return window;
 }
 
 // Loading the SVG and handing it to the window manager takes about 3 ms: it
@@ -148,9 +130,11 @@ bool NeedsFrame(const SDL_Event& e) {
 
 class Loop {
 public:
-    Loop(App& app, SdlServices& services, SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
+    Loop(App& app, SdlServices& services, WindowKeeper& keeper, SDL_Window* window, SDL_Renderer* renderer,
+         const WindowOptions& options)
         : app_(app),
           services_(services),
+          keeper_(keeper),
           window_(window),
           renderer_(renderer),
           options_(options),
@@ -178,6 +162,11 @@ public:
                     work = Handle(e) || work;
                 }
             }
+            if (windowEvents_) {
+                // After the whole batch: SDL's flags and sizes then agree with each other.
+                keeper_.Follow();
+                windowEvents_ = false;
+            }
             if (services_.QuitRequested()) {
                 break;
             }
@@ -198,6 +187,15 @@ private:
     bool Handle(const SDL_Event& e) {
         if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN) {
             Audio().Wake();
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            windowEvents_ = true;
+        }
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+            if (e.key.repeat == 0) {
+                keeper_.ToggleFullscreen();
+            }
+            return false;
         }
         input_.Handle(e, app_.Events(), services_);
         return NeedsFrame(e);
@@ -233,12 +231,14 @@ private:
 
     App& app_;
     SdlServices& services_;
+    WindowKeeper& keeper_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     const WindowOptions& options_;
     SdlRenderer drawer_;
     SdlInput input_;
     std::uint64_t frames_ = 0;
+    bool windowEvents_ = false;
     static constexpr double kNever = std::numeric_limits<double>::infinity();
     double settleAt_ = kNever;
 };
@@ -277,7 +277,9 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
     ThreadPriority::RaiseCalling(-5);
     int result = 0;
     {
-        std::unique_ptr<SDL_Window, WindowDeleter> window(OpenWindow(options));
+        WindowKeeper keeper(options.placementFile);
+        std::unique_ptr<SDL_Window, WindowDeleter> window(
+            keeper.Open(options.title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, options.width, options.height));
         std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(window ? CreateRenderer(window.get(), options.vsync)
                                                                        : nullptr);
         quietStart.reset();
@@ -287,9 +289,9 @@ int RunWindow(App& app, SdlServices& services, const WindowOptions& options) {
         } else {
             const ScreenLease lease(services, renderer.get());
             Time::SetLead(kRoutineLead);
-            Loop(app, services, window.get(), renderer.get(), options).Run();
+            Loop(app, services, keeper, window.get(), renderer.get(), options).Run();
             Time::SetLead(0);
-            WindowPlacement::Remember(window.get(), options.placementFile);
+            keeper.Remember();
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -1,7 +1,5 @@
 #include "platform/sdl/WindowPlacement.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -26,10 +24,17 @@ bool Contains(const WindowBox& area, int x, int y) {
 
 // Far past any desktop: a saved place out there is a damaged entry, not a place.
 constexpr int kMostDistant = 1 << 20;
+// No window manager draws a frame this thick: a larger one is a damaged entry.
+constexpr int kThickestFrame = 1024;
 
 bool Plausible(const WindowBox& b) {
     const auto within = [](int v) { return v >= -kMostDistant && v <= kMostDistant; };
     return within(b.x) && within(b.y) && b.w > 0 && b.h > 0 && b.w <= kMostDistant && b.h <= kMostDistant;
+}
+
+bool Plausible(const WindowBorders& b) {
+    const auto within = [](int v) { return v >= 0 && v <= kThickestFrame; };
+    return within(b.top) && within(b.left) && within(b.bottom) && within(b.right);
 }
 
 }  // namespace
@@ -71,7 +76,38 @@ std::optional<WindowBox> WindowPlacement::Restore(const WindowBox& saved, const 
     return box;
 }
 
-std::optional<WindowBox> WindowPlacement::Parse(const std::string& text) {
+WindowBox WindowPlacement::Created(const WindowBox& box, const WindowBorders& borders) {
+    return {box.x - borders.left, box.y - borders.top, box.w, box.h};
+}
+
+WindowBox WindowPlacement::Settled(const WindowBox& wanted, const WindowBox& usable, const WindowBorders& borders,
+                                   bool isDefault) {
+    if (isDefault) {
+        return Fit(usable, borders);
+    }
+    return Restore(wanted, {usable}, borders).value_or(Fit(usable, borders));
+}
+
+SavedPlace WindowPlacement::Opening(std::optional<SavedPlace> saved, const std::vector<WindowBox>& usable,
+                                    const WindowBorders& frame, bool& isDefault) {
+    if (saved && saved->borders.None()) {
+        saved->borders = frame;
+    }
+    SavedPlace place = saved.value_or(SavedPlace{{}, frame, false, false});
+    if (saved) {
+        if (const std::optional<WindowBox> box = Restore(saved->box, usable, saved->borders)) {
+            place.box = *box;
+            isDefault = false;
+            return place;
+        }
+    }
+    isDefault = true;
+    // The first display is the primary one.
+    place.box = usable.empty() ? WindowBox{0, 0, kMinWidth, kMinHeight} : Fit(usable.front(), place.borders);
+    return place;
+}
+
+std::optional<SavedPlace> WindowPlacement::Parse(const std::string& text) {
     std::map<std::string, int> values;
     std::istringstream in(text);
     std::string line;
@@ -93,15 +129,32 @@ std::optional<WindowBox> WindowPlacement::Parse(const std::string& text) {
             return std::nullopt;
         }
     }
-    return WindowBox{values["x"], values["y"], values["width"], values["height"]};
+    SavedPlace place;
+    place.box = {values["x"], values["y"], values["width"], values["height"]};
+    const auto optional = [&](const char* key) {
+        const auto it = values.find(key);
+        return it == values.end() ? 0 : it->second;
+    };
+    place.borders = {optional("frame-top"), optional("frame-left"), optional("frame-bottom"), optional("frame-right")};
+    if (!Plausible(place.borders)) {
+        place.borders = {};
+    }
+    place.maximized = optional("maximized") == 1;
+    place.fullscreen = optional("fullscreen") == 1;
+    return place;
 }
 
-std::string WindowPlacement::Format(const WindowBox& box) {
-    return "x=" + std::to_string(box.x) + "\ny=" + std::to_string(box.y) + "\nwidth=" + std::to_string(box.w) +
-           "\nheight=" + std::to_string(box.h) + "\n";
+std::string WindowPlacement::Format(const SavedPlace& place) {
+    const WindowBox& b = place.box;
+    const WindowBorders& f = place.borders;
+    std::ostringstream out;
+    out << "x=" << b.x << "\ny=" << b.y << "\nwidth=" << b.w << "\nheight=" << b.h << "\nframe-top=" << f.top
+        << "\nframe-left=" << f.left << "\nframe-bottom=" << f.bottom << "\nframe-right=" << f.right
+        << "\nmaximized=" << (place.maximized ? 1 : 0) << "\nfullscreen=" << (place.fullscreen ? 1 : 0) << "\n";
+    return out.str();
 }
 
-std::optional<WindowBox> WindowPlacement::Load(const std::filesystem::path& file) {
+std::optional<SavedPlace> WindowPlacement::Load(const std::filesystem::path& file) {
     // Through Files: a FIFO or anything else that is not a regular file is no place.
     try {
         if (!Files::Exists(file)) {
@@ -114,72 +167,13 @@ std::optional<WindowBox> WindowPlacement::Load(const std::filesystem::path& file
     }
 }
 
-bool WindowPlacement::Save(const std::filesystem::path& file, const WindowBox& box) {
+bool WindowPlacement::Save(const std::filesystem::path& file, const SavedPlace& place) {
     try {
-        Files::WriteReplacing(file, Format(box));
+        Files::WriteReplacing(file, Format(place));
         return true;
     } catch (const FileError&) {
         return false;
     }
-}
-
-std::vector<WindowBox> WindowPlacement::UsableAreas() {
-    std::vector<WindowBox> areas;
-    const int displays = SDL_GetNumVideoDisplays();
-    for (int i = 0; i < displays; ++i) {
-        SDL_Rect r;
-        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) {
-            areas.push_back({r.x, r.y, r.w, r.h});
-        }
-    }
-    return areas;
-}
-
-WindowBox WindowPlacement::Initial(const std::filesystem::path& file) {
-    const std::vector<WindowBox> areas = UsableAreas();
-    if (!file.empty()) {
-        if (const std::optional<WindowBox> saved = Load(file)) {
-            if (const std::optional<WindowBox> box = Restore(*saved, areas)) {
-                return *box;
-            }
-        }
-    }
-    // The first display is the primary one.
-    return areas.empty() ? WindowBox{0, 0, kMinWidth, kMinHeight} : Fit(areas.front());
-}
-
-void WindowPlacement::KeepOnScreen(SDL_Window* window) {
-    SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
-    WindowBorders b;
-    if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) {
-        b = {};
-    }
-    const int display = SDL_GetWindowDisplayIndex(window);
-    SDL_Rect usable;
-    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) {
-        return;
-    }
-    WindowBox box;
-    SDL_GetWindowPosition(window, &box.x, &box.y);
-    SDL_GetWindowSize(window, &box.w, &box.h);
-    const WindowBox area{usable.x, usable.y, usable.w, usable.h};
-    const bool fits = box.h + b.top + b.bottom <= area.h && box.w + b.left + b.right <= area.w;
-    const std::optional<WindowBox> placed = fits ? Restore(box, {area}, b) : std::optional<WindowBox>(Fit(area, b));
-    if (placed && !(*placed == box)) {
-        SDL_SetWindowSize(window, placed->w, placed->h);
-        SDL_SetWindowPosition(window, placed->x, placed->y);
-    }
-}
-
-void WindowPlacement::Remember(SDL_Window* window, const std::filesystem::path& file) {
-    const Uint32 flags = SDL_GetWindowFlags(window);
-    if (file.empty() || (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) != 0) {
-        return;
-    }
-    WindowBox box;
-    SDL_GetWindowPosition(window, &box.x, &box.y);
-    SDL_GetWindowSize(window, &box.w, &box.h);
-    Save(file, box);
 }
 
 }  // namespace plat::sdl
