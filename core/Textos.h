@@ -139,7 +139,14 @@ enum : int {
     kNombreIntervalo18 = 223,
     kNombreIntervalo19 = 224,
     kCantarRepetir = 225,  // singing panel: replay the trace and the right interval
-    kCantidadTextos = 226
+    // The sung intervals on the progress page and the singing tolerance in the settings.
+    kProgresoCanto = 340,         // progress page: heading of the sung intervals
+    kProgresoCantoAlto = 341,     // progress page: {intervalo} {bien} of {veces}, {cents} sharp on average
+    kProgresoCantoBajo = 342,     // progress page: the same, flat on average
+    kProgresoCantoAfinado = 343,  // progress page: the same, in tune on average
+    kAjustesCanto = 344,          // settings panel: heading of the singing section
+    kCantoAvanzado = 345,         // settings panel: the advanced tolerance switch
+    kCantidadTextos = 360
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

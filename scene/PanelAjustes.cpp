@@ -5,6 +5,7 @@
 #include "core/Textos.h"
 #include "core/fichero/Ajustes.h"
 #include "core/idioma/TextoSegunIdioma.h"
+#include "scene/AjusteToleranciaCanto.h"
 #include "scene/ElegirTamanoTexto.h"
 #include "scene/Theme.h"
 #include "screens/MostrarOcultarPanel.h"
@@ -60,6 +61,7 @@ void BuildPanelAjustes(SceneContext& ctx) {
     contenido.rect = plat::RectTransform::TopBand(0, 0, Theme::kMargin);
     contenido.Get<plat::VerticalLayout>().fitHeight = true;
     BuildTamanoTexto(contenido);
+    BuildAjusteToleranciaCanto(Seccion(contenido, "Seccion-Canto", texto::kAjustesCanto));
 
     plat::UiNode& ir = Theme::MakeButton(ctx.Node("Inicio-Botones"), "Ir-Ajustes", "", ButtonStyle::Secondary);
     ir.AddScript<MostrarOcultarPanel>().panelMostrar = &panel;

@@ -1273,6 +1273,46 @@ MESSAGES = [
     T("kNombreIntervalo18", "an augmented eleventh", "una undécima aumentada", "une onzième augmentée", "eine übermäßige Undezime", "uma décima primeira aumentada", "un'undicesima eccedente"),
     T("kNombreIntervalo19", "a perfect twelfth", "una duodécima justa", "une douzième juste", "eine reine Duodezime", "uma décima segunda justa", "una dodicesima giusta"),
     T("kCantarRepetir", "Replay", "Repetir", "Réécouter", "Nochmal anhören", "Ouvir de novo", "Riascolta"),
+    # The sung intervals on the progress page ({bien} of {veces} sung right, the average
+    # cents off) and the singing section of the settings.
+    T("kProgresoCanto", "Sung intervals", "Intervalos cantados", "Intervalles chantés", "Gesungene Intervalle", "Intervalos cantados", "Intervalli cantati"),
+    T(
+        "kProgresoCantoAlto",
+        "{intervalo}: {bien} of {veces} right, on average {cents} cents sharp",
+        "{intervalo}: {bien} de {veces} bien, de media {cents} cents alto",
+        "{intervalo} : {bien} sur {veces} réussis, en moyenne {cents} cents trop haut",
+        "{intervalo}: {bien} von {veces} richtig, im Schnitt {cents} Cent zu hoch",
+        "{intervalo}: {bien} de {veces} certos, em média {cents} cents acima",
+        "{intervalo}: {bien} su {veces} giusti, in media {cents} cent crescente",
+    ),
+    T(
+        "kProgresoCantoBajo",
+        "{intervalo}: {bien} of {veces} right, on average {cents} cents flat",
+        "{intervalo}: {bien} de {veces} bien, de media {cents} cents bajo",
+        "{intervalo} : {bien} sur {veces} réussis, en moyenne {cents} cents trop bas",
+        "{intervalo}: {bien} von {veces} richtig, im Schnitt {cents} Cent zu tief",
+        "{intervalo}: {bien} de {veces} certos, em média {cents} cents abaixo",
+        "{intervalo}: {bien} su {veces} giusti, in media {cents} cent calante",
+    ),
+    T(
+        "kProgresoCantoAfinado",
+        "{intervalo}: {bien} of {veces} right, in tune on average",
+        "{intervalo}: {bien} de {veces} bien, afinado de media",
+        "{intervalo} : {bien} sur {veces} réussis, juste en moyenne",
+        "{intervalo}: {bien} von {veces} richtig, im Schnitt sauber",
+        "{intervalo}: {bien} de {veces} certos, afinado em média",
+        "{intervalo}: {bien} su {veces} giusti, intonato in media",
+    ),
+    T("kAjustesCanto", "Singing", "Canto", "Chant", "Singen", "Canto", "Canto"),
+    T(
+        "kCantoAvanzado",
+        "Advanced: right within 25 cents (instead of 50)",
+        "Avanzado: margen de 25 cents (en vez de 50)",
+        "Avancé : juste à 25 cents près (au lieu de 50)",
+        "Fortgeschritten: richtig bis 25 Cent daneben (statt 50)",
+        "Avançado: certo com até 25 cents de diferença (em vez de 50)",
+        "Avanzato: giusto entro 25 cent (invece di 50)",
+    ),
 ]
 
 # Each language's typography, applied as its file is written.

@@ -17,6 +17,9 @@ public:
     // The text size in percent: one of kTamanos.
     static constexpr const char* kClaveTamanoTexto = "text-size";
     static constexpr int kTamanos[] = {100, 125, 150, 200};
+    // How far in cents either way a sung interval is right: 50, or 25 for advanced singers.
+    static constexpr const char* kClaveToleranciaCanto = "sing-tolerance";
+    static constexpr int kToleranciasCanto[] = {50, 25};
 
     // The values of a file's text, or why it is damaged.
     struct Lectura {
@@ -34,6 +37,10 @@ public:
     [[nodiscard]] static int TamanoTexto();
     // Sets, applies and saves the text size; a size not offered is ignored.
     static void CambiarTamanoTexto(int porcentaje);
+
+    [[nodiscard]] static int ToleranciaCanto();
+    // Sets and saves the singing tolerance; one not offered is ignored.
+    static void CambiarToleranciaCanto(int cents);
 
     static void Reset();
 
