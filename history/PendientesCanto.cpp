@@ -44,10 +44,16 @@ std::string PendientesCanto::Texto(const std::vector<CantoRegistrado>& cantos) {
         std::string id = c.intervalo.id;
         std::replace_if(
             id.begin(), id.end(), [](char ch) { return ch == '\t' || ch == '\n' || ch == '\r'; }, ' ');
-        texto += "sung\t" + std::to_string(c.fecha) + '\t' + std::to_string(c.intervalo.indice) + '\t' + id + '\t' +
-                 std::to_string(c.semitonos) + '\t' + std::to_string(c.midiPrimera) + '\t' +
-                 std::to_string(c.centsPrimera) + '\t' + std::to_string(c.centsSegunda) + '\t' +
-                 std::to_string(c.desvio) + '\t' + std::to_string(c.tolerancia) + '\t' + (c.bien ? "1" : "0") + '\n';
+        texto += "sung";
+        for (const std::int64_t n : {c.fecha, std::int64_t{c.intervalo.indice}}) {
+            texto.append(1, '\t').append(std::to_string(n));
+        }
+        texto.append(1, '\t').append(id);
+        for (const std::int32_t n : {c.semitonos, c.midiPrimera, c.centsPrimera, c.centsSegunda, c.desvio, c.tolerancia,
+                                     std::int32_t{c.bien ? 1 : 0}}) {
+            texto.append(1, '\t').append(std::to_string(n));
+        }
+        texto += '\n';
     }
     return texto;
 }

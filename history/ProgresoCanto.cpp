@@ -76,8 +76,8 @@ float ProgresoCanto::Dibujar(plat::UiNode& contenido, const plat::UiNode& planti
              ancho, kAltoTitulo);
     y += kAltoTitulo;
     for (const HistorialCanto::Suma& suma : *sumas_) {
-        const std::string nombre = std::string(suma.semitonos < 0 ? "Canto-Abajo-" : "Canto-Arriba-") +
-                                   std::to_string(std::abs(suma.semitonos));
+        std::string nombre(suma.semitonos < 0 ? "Canto-Abajo-" : "Canto-Arriba-");
+        nombre.append(std::to_string(std::abs(suma.semitonos)));
         Etiqueta(contenido, plantillaTexto, nombre, Linea(suma), y, ancho, kAltoTexto);
         y += kAltoTexto + kEntreLineas;
     }
