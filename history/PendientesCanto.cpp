@@ -132,6 +132,11 @@ void PendientesCanto::Quitar(std::size_t n) {
     Guardar();
 }
 
+bool PendientesCanto::Vacio() const {
+    const std::lock_guard<std::mutex> cierre(mutex_);
+    return cantos_.empty();
+}
+
 void PendientesCanto::Guardar() const {
     if (ruta_.empty()) {
         return;

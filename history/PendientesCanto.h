@@ -34,6 +34,7 @@ public:
     [[nodiscard]] std::vector<CantoRegistrado> Todos() const;
     // Takes out the first n, once they are in the database.
     void Quitar(std::size_t n);
+    [[nodiscard]] bool Vacio() const;
 
 private:
     void Guardar() const;  // with mutex_ held

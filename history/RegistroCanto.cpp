@@ -58,6 +58,9 @@ bool Volcar(TrabajadorHistorial& t, PendientesCanto& pendientes, HistorialExamen
 
 void EncargarVolcado() {
     std::shared_ptr<PendientesCanto> pendientes = Asegurar();
+    if (pendientes->Vacio()) {
+        return;  // the history is not opened for nothing: a start opens it when it needs it
+    }
     RegistroHistorial::EnHilo([pendientes](TrabajadorHistorial& t, HistorialExamenes* historial, bool ocupado) {
         return Volcar(t, *pendientes, historial, ocupado);
     });
