@@ -167,7 +167,14 @@ enum : int {
     kCancionesP12 = 381,       // ... P12
     // The window on the desktop.
     kAyudaPantallaCompleta = 230,  // keyboard help: F11 switches full screen
-    kCantidadTextos = 410          // one past the highest text index in use or reserved
+    // The sung intervals on the progress page and the singing tolerance in the settings.
+    kProgresoCanto = 340,         // progress page: heading of the sung intervals
+    kProgresoCantoAlto = 341,     // progress page: {intervalo} {bien} of {veces}, {cents} sharp on average
+    kProgresoCantoBajo = 342,     // progress page: the same, flat on average
+    kProgresoCantoAfinado = 343,  // progress page: the same, in tune on average
+    kAjustesCanto = 344,          // settings panel: heading of the singing section
+    kCantoAvanzado = 345,         // settings panel: the advanced tolerance switch
+    kCantidadTextos = 410         // one past the highest text index in use or reserved
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

@@ -2,7 +2,9 @@
 
 #include <ostream>
 
+#include "history/CsvCanto.h"
 #include "history/FechaLocal.h"
+#include "history/HistorialCanto.h"
 #include "history/HistorialExamenes.h"
 #include "history/RegistroHistorial.h"
 
@@ -57,7 +59,9 @@ bool CsvHistorial::Exportar(const std::filesystem::path& datos, std::ostream& ou
         return false;
     }
     // Opened for reading only: the export never changes the history.
-    Escribir(HistorialExamenes(ruta, true).Leer(), out);
+    const HistorialExamenes historial(ruta, true);
+    Escribir(historial.Leer(), out);
+    CsvCanto::Escribir(HistorialCanto::Leer(historial.Base()).cantos, out);
     return true;
 }
 

@@ -111,6 +111,7 @@ void ProgresoHistorial_UI::Pedir() {
     // A new box per read: a result of an older read never lands in it.
     buzon_ = std::make_shared<std::optional<ResumenHistorial>>();
     std::weak_ptr<std::optional<ResumenHistorial>> buzon = buzon_;
+    canto_.Pedir();  // before the summary: back no later than it
     RegistroHistorial::Resumir(plat::Svc().LocalTimeTicks(), kSemanas, kDias, [buzon](const ResumenHistorial& r) {
         if (const auto destino = buzon.lock()) {
             *destino = r;
@@ -134,6 +135,8 @@ void ProgresoHistorial_UI::Dibujar() {
         y = Actividad(y + kSeparacion);
         y = Confusiones(y + kSeparacion);
     }
+    y = canto_.Dibujar(Node(), acceso::Campo(plantillaTitulo, "plantillaTitulo"),
+                       acceso::Campo(plantillaTexto, "plantillaTexto"), ancho, y);
     Node().SetSizeWithCurrentAnchors(plat::Axis::Vertical, y);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/idioma/SeguirIdioma.h"
+#include "history/ProgresoCanto.h"
 #include "history/ResumenHistorial.h"
 #include "platform/ScreenScript.h"
 
@@ -59,6 +60,7 @@ private:
     std::uint64_t frameVisto_ = 0;
     std::uint64_t versionVista_ = 0;
     SeguirIdioma idioma_;
+    ProgresoCanto canto_;  // the sung intervals, under the rest
     std::int64_t diaVisto_ = -1;
     bool dibujado_ = false;
 };

@@ -432,6 +432,22 @@ void RegistroHistorial::Resumir(std::int64_t hoy, int semanas, int dias, Resumen
     });
 }
 
+void RegistroHistorial::EnHilo(Tarea tarea) {
+    Asegurar();
+    Estado& est = Est();
+    TrabajadorHistorial* t = est.trabajador.get();
+    std::shared_ptr<Lado> lado = est.lado;
+    const std::filesystem::path ruta = Ruta();
+    const std::int64_t ticks = plat::Svc().LocalTimeTicks();
+    t->Encargar([t, lado, ruta, ticks, tarea = std::move(tarea)] {
+        bool ocupado = false;
+        HistorialExamenes* historial = Abrir(*t, *lado, ruta, ticks, ocupado);
+        if (tarea(*t, historial, ocupado)) {
+            t->Devolver([] { ++Est().version; });
+        }
+    });
+}
+
 std::vector<ExamenRegistrado> RegistroHistorial::Examenes() {
     std::vector<ExamenRegistrado> examenes;
     Leer([&examenes](const std::vector<ExamenRegistrado>& leidos) { examenes = leidos; });

@@ -13,6 +13,8 @@
 
 namespace historial {
 
+class TrabajadorHistorial;
+
 // The app's exam history in the data directory. The database is only ever touched
 // on the history's own thread (TrabajadorHistorial): the frame thread notes each
 // checked exam (PendientesHistorial), asks for reads, and gets the results back in
@@ -55,6 +57,12 @@ public:
     // time in a run, rows left out are counted too, and the user told once.
     using ResumenListo = std::function<void(const ResumenHistorial&)>;
     static void Resumir(std::int64_t hoy, int semanas, int dias, ResumenListo listo);
+    // Runs `tarea` on the history's thread with the history open (null when it cannot
+    // be opened; `ocupado` when another program holds it): for the history's tables
+    // beyond the exam's (the sung questions). A task that returns true changed the
+    // history, and Version() grows.
+    using Tarea = std::function<bool(TrabajadorHistorial& t, HistorialExamenes* historial, bool ocupado)>;
+    static void EnHilo(Tarea tarea);
     // Every exam, waiting for the history's thread (tests and tools; never a frame).
     static std::vector<ExamenRegistrado> Examenes();
     // Grows with every exam appended or history opened, so views know when to redraw.

@@ -6,9 +6,10 @@
 
 namespace plat {
 
-Random::Random() : engine_(std::random_device{}()) {}
+Random::Random() : seed_(std::random_device{}()), engine_(seed_) {}
 
 void Random::Seed(std::uint32_t seed) {
+    seed_ = seed;
     engine_.seed(seed);
 }
 

@@ -5,6 +5,7 @@
 #include "core/Textos.h"
 #include "core/fichero/Ajustes.h"
 #include "core/idioma/TextoSegunIdioma.h"
+#include "scene/AjusteToleranciaCanto.h"
 #include "scene/ElegirTamanoTexto.h"
 #include "scene/SeccionTema.h"
 #include "scene/Theme.h"
@@ -64,6 +65,7 @@ void BuildPanelAjustes(SceneContext& ctx) {
     titulo.AddScript<TextoSegunIdioma>().indice = texto::kTituloAjustes;
     BuildTamanoTexto(contenido);
     BuildSeccionTema(ctx, Seccion(contenido, "Seccion-Tema", texto::kTema));
+    BuildAjusteToleranciaCanto(Seccion(contenido, "Seccion-Canto", texto::kAjustesCanto));
 
     plat::UiNode& ir = Theme::MakeButton(ctx.Node("Inicio-Botones"), "Ir-Ajustes", "", ButtonStyle::Secondary);
     ir.AddScript<MostrarOcultarPanel>().panelMostrar = &panel;

@@ -1,9 +1,14 @@
 #include "scene/PanelCantar.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/Textos.h"
 #include "core/idioma/TextoSegunIdioma.h"
+#include "history/CantoRegistrado.h"
+#include "history/EnlaceCanto.h"
+#include "history/RegistroCanto.h"
+#include "platform/Services.h"
 #include "scene/Theme.h"
 #include "screens/MostrarOcultarPanel.h"
 #include "screens/ValoresPanel.h"
@@ -15,6 +20,26 @@ constexpr float kArribaTraza = 1000;
 constexpr float kAltoTraza = 560;
 constexpr int kPuntos = 120;
 constexpr float kPunto = 10;
+
+std::int32_t Cents(double midi) {
+    return static_cast<std::int32_t>(std::lround(midi * 100.0));
+}
+
+// A judged sung question into the history, which the singing exercise does not know.
+void Registrar(const PreguntaCanto& pregunta, double primera, double segunda, const JuicioCanto& juicio,
+               double tolerancia) {
+    historial::CantoRegistrado canto;
+    canto.fecha = plat::Svc().LocalTimeTicks();
+    canto.intervalo = {pregunta.indice, pregunta.nombre};
+    canto.semitonos = pregunta.semitonos;
+    canto.midiPrimera = pregunta.midiPrimera;
+    canto.centsPrimera = Cents(primera);
+    canto.centsSegunda = Cents(segunda);
+    canto.desvio = static_cast<std::int32_t>(std::lround(juicio.desvio));
+    canto.tolerancia = static_cast<std::int32_t>(std::lround(tolerancia));
+    canto.bien = juicio.bien;
+    historial::RegistroCanto::Anotar(canto);
+}
 }  // namespace
 
 void BuildPanelCantar(SceneContext& ctx) {
@@ -79,6 +104,8 @@ void BuildPanelCantar(SceneContext& ctx) {
     cantar.banda = &banda;
     cantar.repetir = &repetir;
     repetir.Get<plat::Button>().onClick.Add([&cantar] { cantar.Repetir(); });
+    cantar.alJuzgar = Registrar;
+    ctx.root->AddScript<historial::EnlaceCanto>();
     cantar.altoTraza = kAltoTraza;
     cantar.anchoTraza = ancho;
 

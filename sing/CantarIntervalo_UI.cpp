@@ -9,10 +9,13 @@
 #include "core/Acceso.h"
 #include "core/AvisoUsuario.h"
 #include "core/Textos.h"
+#include "core/fichero/Ajustes.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Microphone.h"
 #include "platform/Routine.h"
+#include "platform/Services.h"
 #include "sing/NombreNota.h"
+#include "sing/SorteoCanto.h"
 
 namespace {
 
@@ -24,8 +27,8 @@ constexpr double kSinVoz = 0.25;
 constexpr double kSemitonosTraza = 24.0;
 constexpr int kMidiPianoPrimera = 36;
 constexpr int kMidiPianoUltima = 96;
-constexpr int kPrimeraArriba = 55;  // G3: room above for a twelfth
-constexpr int kPrimeraAbajo = 67;   // G4: room below
+// Mixed into the run's seed: the singing's draws are not the exam's.
+constexpr std::uint32_t kSal = 0x43414e54;
 
 std::string Reemplazar(std::string texto, const std::string& que, const std::string& con) {
     const auto at = texto.find(que);
@@ -54,13 +57,20 @@ std::string IdiomaActual() {
 std::vector<PreguntaCanto> CantarIntervalo_UI::Preguntas() const {
     std::vector<PreguntaCanto> preguntas;
     const auto& resultados = acceso::Registro().IntervalosResultados;
-    const auto anadir = [&preguntas](const Intervalo& intervalo) {
+    const auto entrada = [&resultados](const std::string& nombre) {
+        for (std::int32_t i = 0; i < resultados.Count(); ++i) {
+            if (acceso::IntervaloDelCatalogo(i).IdIntervalo.value_or("") == nombre) {
+                return i;
+            }
+        }
+        return std::int32_t{-1};
+    };
+    const auto anadir = [&preguntas, &entrada](const Intervalo& intervalo) {
         const bool abajo = intervalo.Orden.value_or("") == "Descendente";
         // A harmonic interval is sung as its upper note.
         std::string nombre = intervalo.IdIntervalo.value_or("");
         nombre = Reemplazar(nombre, "≡", "↑");
-        PreguntaCanto pregunta{nombre, abajo ? -intervalo.Distancia : intervalo.Distancia,
-                               abajo ? kPrimeraAbajo : kPrimeraArriba};
+        PreguntaCanto pregunta{nombre, abajo ? -intervalo.Distancia : intervalo.Distancia, 0, entrada(nombre)};
         const bool repetida = std::any_of(preguntas.begin(), preguntas.end(),
                                           [&pregunta](const PreguntaCanto& p) { return p.nombre == pregunta.nombre; });
         if (!repetida && intervalo.Distancia >= 1 && intervalo.Distancia <= 19) {
@@ -82,6 +92,14 @@ std::vector<PreguntaCanto> CantarIntervalo_UI::Preguntas() const {
         }
     }
     return preguntas;
+}
+
+plat::Random& CantarIntervalo_UI::Azar() {
+    if (!sembrado_) {
+        azar_.Seed(plat::Svc().Rng().SeedValue() ^ kSal);
+        sembrado_ = true;
+    }
+    return azar_;
 }
 
 void CantarIntervalo_UI::Update() {
@@ -133,7 +151,6 @@ void CantarIntervalo_UI::Abrir() {
     muestras_.clear();
     recientes_.clear();
     puntos_.clear();
-    siguiente_ = 0;
     if (escuchando != nullptr) {
         escuchando->SetActive(true);
     }
@@ -156,8 +173,7 @@ void CantarIntervalo_UI::NuevaPregunta() {
     if (preguntas.empty()) {
         return;
     }
-    pregunta_ = preguntas[siguiente_ % preguntas.size()];
-    ++siguiente_;
+    pregunta_ = SorteoCanto::Sortear(preguntas, Azar());
     primera_.reset();
     cantado_.clear();
     congelada_ = false;
@@ -226,7 +242,9 @@ void CantarIntervalo_UI::AlTerminarNota(const pitch::SungNote& nota) {
         fase_ = Fase::Segunda;
         return;
     }
+    const auto tolerancia = static_cast<double>(Ajustes::ToleranciaCanto());
     const JuicioCanto juzgado = JuicioCanto::Juzgar(pregunta_, *primera_, nota.midi, tolerancia);
+
     AAUtil& util = acceso::Herramienta();
     const auto cents = static_cast<int>(std::lround(juzgado.desvio));
     const std::int32_t plantilla = cents > 0   ? texto::kCantarAlto
@@ -244,6 +262,9 @@ void CantarIntervalo_UI::AlTerminarNota(const pitch::SungNote& nota) {
     desde_ = plat::Time::Now() + kMuestraResultado;
     if (repetir != nullptr) {
         repetir->SetActive(true);
+    }
+    if (alJuzgar) {
+        alJuzgar(pregunta_, *primera_, nota.midi, juzgado, tolerancia);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "pitch/NoteSegmenter.h"
 #include "pitch/PitchTracker.h"
+#include "platform/Random.h"
 #include "platform/ScreenScript.h"
 #include "platform/TextLabel.h"
 #include "sing/JuicioCanto.h"
@@ -13,7 +15,9 @@
 // The singing exercise, on the root so that it also sees the panel leave: the
 // microphone is open only while the panel is shown. A question names the
 // interval, plays its first note, then listens for two held notes and judges
-// their difference. Without a microphone it says why it cannot run.
+// their difference against the tolerance in the settings (Ajustes). The questions
+// are drawn from a generator of its own, seeded from the run's seed, so the exam's
+// draws stay as they are. Without a microphone it says why it cannot run.
 class CantarIntervalo_UI : public plat::Script<CantarIntervalo_UI> {
 public:
     plat::UiNode* panel = nullptr;
@@ -28,7 +32,9 @@ public:
     plat::UiNode* repetir = nullptr;     // the replay button, shown with a result
     float altoTraza = 400;
     float anchoTraza = 1000;
-    double tolerancia = 50.0;  // cents either way
+    // Told of every judged question (the scene hands it to the history): the
+    // question, the two sung notes (MIDI), the judgement and the tolerance it used.
+    std::function<void(const PreguntaCanto&, double, double, const JuicioCanto&, double)> alJuzgar;
 
     // Seconds the piano's note is left to sound before the voice counts.
     static constexpr double kSuenaPiano = 1.2;
@@ -53,6 +59,7 @@ private:
     void DibujarTraza() const;
     void EscribirConsigna() const;
     [[nodiscard]] std::vector<PreguntaCanto> Preguntas() const;
+    plat::Random& Azar();
 
     Fase fase_ = Fase::Cerrado;
     std::optional<pitch::PitchTracker> tracker_;
@@ -63,7 +70,8 @@ private:
     std::deque<double> cantado_;    // the trace of the question's singing
     double ultimaVoz_ = -1.0;
     double desde_ = 0.0;
-    std::size_t siguiente_ = 0;
+    plat::Random azar_;
+    bool sembrado_ = false;
     PreguntaCanto pregunta_;
     std::optional<double> primera_;
     bool congelada_ = false;  // the trace shows the replayed singing

@@ -4,11 +4,13 @@
 #include <string>
 
 // One interval to sing: its name ("M3 ↑"), its size in signed semitones
-// (down is negative) and the piano's first note.
+// (down is negative), the piano's first note and its catalogue entry (a harmonic
+// interval is sung rising: that entry; -1 for none).
 struct PreguntaCanto {
     std::string nombre;
     std::int32_t semitonos = 0;
     std::int32_t midiPrimera = 0;
+    std::int32_t indice = -1;
 };
 
 // The sung interval against the asked one. Only the difference of the two

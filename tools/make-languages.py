@@ -1286,6 +1286,46 @@ MESSAGES = [
         "F11: ativar ou desativar a tela cheia",
         "F11: attiva o disattiva lo schermo intero",
     ),
+    # The sung intervals on the progress page ({bien} of {veces} sung right, the average
+    # cents off) and the singing section of the settings.
+    T("kProgresoCanto", "Sung intervals", "Intervalos cantados", "Intervalles chantés", "Gesungene Intervalle", "Intervalos cantados", "Intervalli cantati"),
+    T(
+        "kProgresoCantoAlto",
+        "{intervalo}: {bien} of {veces} right, on average {cents} cents sharp",
+        "{intervalo}: {bien} de {veces} bien, de media {cents} cents alto",
+        "{intervalo} : {bien} sur {veces} réussis, en moyenne {cents} cents trop haut",
+        "{intervalo}: {bien} von {veces} richtig, im Schnitt {cents} Cent zu hoch",
+        "{intervalo}: {bien} de {veces} certos, em média {cents} cents acima",
+        "{intervalo}: {bien} su {veces} giusti, in media {cents} cent crescente",
+    ),
+    T(
+        "kProgresoCantoBajo",
+        "{intervalo}: {bien} of {veces} right, on average {cents} cents flat",
+        "{intervalo}: {bien} de {veces} bien, de media {cents} cents bajo",
+        "{intervalo} : {bien} sur {veces} réussis, en moyenne {cents} cents trop bas",
+        "{intervalo}: {bien} von {veces} richtig, im Schnitt {cents} Cent zu tief",
+        "{intervalo}: {bien} de {veces} certos, em média {cents} cents abaixo",
+        "{intervalo}: {bien} su {veces} giusti, in media {cents} cent calante",
+    ),
+    T(
+        "kProgresoCantoAfinado",
+        "{intervalo}: {bien} of {veces} right, in tune on average",
+        "{intervalo}: {bien} de {veces} bien, afinado de media",
+        "{intervalo} : {bien} sur {veces} réussis, juste en moyenne",
+        "{intervalo}: {bien} von {veces} richtig, im Schnitt sauber",
+        "{intervalo}: {bien} de {veces} certos, afinado em média",
+        "{intervalo}: {bien} su {veces} giusti, intonato in media",
+    ),
+    T("kAjustesCanto", "Singing", "Canto", "Chant", "Singen", "Canto", "Canto"),
+    T(
+        "kCantoAvanzado",
+        "Advanced: right within 25 cents (instead of 50)",
+        "Avanzado: margen de 25 cents (en vez de 50)",
+        "Avancé : juste à 25 cents près (au lieu de 50)",
+        "Fortgeschritten: richtig bis 25 Cent daneben (statt 50)",
+        "Avançado: certo com até 25 cents de diferença (em vez de 50)",
+        "Avanzato: giusto entro 25 cent (invece di 50)",
+    ),
 ]
 
 # The songs of the theory pages that introduce intervals: one block per interval,

@@ -40,6 +40,15 @@ std::optional<int> Tamano(const std::string& valor) {
     return std::nullopt;
 }
 
+std::optional<int> ToleranciaValida(const std::string& valor) {
+    for (const int t : Ajustes::kToleranciasCanto) {
+        if (valor == std::to_string(t)) {
+            return t;
+        }
+    }
+    return std::nullopt;
+}
+
 void Aplicar() {
     plat::TextScale::SetChosen(static_cast<float>(Ajustes::TamanoTexto()) / 100.0F);
 }
@@ -70,6 +79,10 @@ Ajustes::Lectura Ajustes::Leer(const std::string& texto) {
         }
         if (clave == kClaveTema && valor != kTemaClaro && valor != kTemaOscuro) {
             lectura.defecto = "line " + std::to_string(numero) + ": no theme " + valor;
+            return lectura;
+        }
+        if (clave == kClaveToleranciaCanto && !ToleranciaValida(valor)) {
+            lectura.defecto = "line " + std::to_string(numero) + ": no singing tolerance " + valor;
             return lectura;
         }
         lectura.valores[clave] = valor;
@@ -161,6 +174,19 @@ void Ajustes::CambiarTemaOscuro(bool oscuro) {
         return;
     }
     Valores()[kClaveTema] = oscuro ? kTemaOscuro : kTemaClaro;
+    Guardar();
+}
+
+int Ajustes::ToleranciaCanto() {
+    const auto it = Valores().find(kClaveToleranciaCanto);
+    return it != Valores().end() ? ToleranciaValida(it->second).value_or(kToleranciasCanto[0]) : kToleranciasCanto[0];
+}
+
+void Ajustes::CambiarToleranciaCanto(int cents) {
+    if (!ToleranciaValida(std::to_string(cents)) || cents == ToleranciaCanto()) {
+        return;
+    }
+    Valores()[kClaveToleranciaCanto] = std::to_string(cents);
     Guardar();
 }
 

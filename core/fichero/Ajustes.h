@@ -21,6 +21,9 @@ public:
     static constexpr const char* kClaveTema = "theme";
     static constexpr const char* kTemaClaro = "light";
     static constexpr const char* kTemaOscuro = "dark";
+    // How far in cents either way a sung interval is right: 50, or 25 for advanced singers.
+    static constexpr const char* kClaveToleranciaCanto = "sing-tolerance";
+    static constexpr int kToleranciasCanto[] = {50, 25};
 
     // The values of a file's text, or why it is damaged.
     struct Lectura {
@@ -42,6 +45,10 @@ public:
     [[nodiscard]] static bool TemaOscuro();
     // Sets and saves the theme; the scene draws it (scene/AplicarTema).
     static void CambiarTemaOscuro(bool oscuro);
+
+    [[nodiscard]] static int ToleranciaCanto();
+    // Sets and saves the singing tolerance; one not offered is ignored.
+    static void CambiarToleranciaCanto(int cents);
 
     static void Reset();
 

@@ -4,13 +4,16 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/Textos.h"
 #include "platform/Microphone.h"
+#include "platform/Random.h"
 #include "platform/Routine.h"
+#include "platform/Services.h"
 #include "platform/headless/ScriptRunner.h"
 #include "scene/Scene.h"
 #include "support/TestApp.h"
@@ -113,6 +116,24 @@ TEST_F(EscenaCantar, ARefusedMicrophoneIsExplainedAndTheAppGoesOn) {
     EXPECT_EQ(Texto("*/Texto-Consigna"), porque);
     Tap("*/Button-Atras");
     EXPECT_TRUE(Nodo("*/Panel-Inicio").ActiveInHierarchy());
+}
+
+TEST_F(EscenaCantar, QuestionsAreDrawnWithoutTouchingTheExamsGenerator) {
+    app->Services().Rng().Seed(5);
+    plat::Random copia = plat::Svc().Rng();
+    std::set<std::string> consignas;
+    for (int vez = 0; vez < 8; ++vez) {
+        Tap("*/Ir-Cantar");
+        consignas.insert(Texto("*/Texto-Consigna"));
+        app->Seconds(0.2);
+        Tap("*/Button-Atras");
+        app->Frames(1);
+    }
+    // Nothing switched on: the rising intervals up to the octave, drawn at random.
+    EXPECT_GE(consignas.size(), 3U);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(plat::Svc().Rng().Range(0, 1000), copia.Range(0, 1000)) << "the exam would draw otherwise";
+    }
 }
 
 }  // namespace
