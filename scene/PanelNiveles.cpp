@@ -18,6 +18,7 @@ constexpr float kEspacioY = 16;
 constexpr float kRejillaArriba = 560;
 constexpr float kRejillaAlto = 8 * kBoton.y + 7 * kEspacioY;
 constexpr float kCuenta = 30;
+constexpr float kAnchoAcciones = 300;
 
 plat::UiNode& BuildCuentaBoton(plat::UiNode& boton, const std::string& nombre, float x, const plat::Color& color) {
     plat::UiNode& cuenta = Theme::MakeLabel(boton, nombre, "0", TextStyle::Caption);
@@ -68,9 +69,16 @@ void BuildPanelNiveles(SceneContext& ctx) {
     titulo.rect = plat::RectTransform::TopBand(196, 100, Theme::kMargin);
     ctx.Fixed(texto::kTituloNiveles, titulo);
 
+    // The help line shares its row with the way into the drill (Ir-Practicar, added
+    // by the drill's builder into "Acciones-Niveles").
     plat::UiNode& ayuda = Theme::MakeLabel(panel, "Texto-Ayuda", "", TextStyle::Muted);
     ayuda.rect = plat::RectTransform::TopBand(300, 84, Theme::kMargin);
+    ayuda.rect.sizeDelta.x -= kAnchoAcciones + Theme::kGap;
+    ayuda.rect.anchoredPosition.x -= (kAnchoAcciones + Theme::kGap) / 2;
     ctx.Fixed(texto::kAyudaNiveles, ayuda);
+    plat::UiNode& acciones = panel.AddChild("Acciones-Niveles");
+    acciones.rect = plat::RectTransform::TopBand(300, 84, Theme::kMargin);
+    ctx.Register("Acciones-Niveles", acciones);
 
     plat::UiNode& totales = Theme::MakeCard(panel, "Totales");
     totales.rect = plat::RectTransform::TopBand(400, 140, Theme::kMargin);

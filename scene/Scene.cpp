@@ -13,6 +13,7 @@
 #include "scene/PanelInicio.h"
 #include "scene/PanelNiveles.h"
 #include "scene/PanelPersonalizar.h"
+#include "scene/PanelPracticar.h"
 #include "scene/PanelProgreso.h"
 #include "scene/PanelResultados.h"
 #include "scene/PanelResultadosTabla.h"
@@ -44,6 +45,7 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildPanelTeoria(ctx);
     BuildPentagramasTeoria(ctx);
     BuildPanelProgreso(ctx);
+    BuildPanelPracticar(ctx);
     // Home lists Sing before Settings: each builder adds its button to home.
     BuildPanelCantar(ctx);
     BuildPanelAjustes(ctx);
