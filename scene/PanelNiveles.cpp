@@ -67,17 +67,19 @@ void BuildPanelNiveles(SceneContext& ctx) {
 
     plat::UiNode& titulo = Theme::MakeLabel(panel, "Texto-Titulo", "", TextStyle::Title);
     titulo.rect = plat::RectTransform::TopBand(196, 100, Theme::kMargin);
+    titulo.rect.sizeDelta.x -= kAnchoAcciones + Theme::kGap;
+    titulo.rect.anchoredPosition.x -= (kAnchoAcciones + Theme::kGap) / 2;
     ctx.Fixed(texto::kTituloNiveles, titulo);
 
-    // The help line shares its row with the way into the drill (Ir-Practicar, added
-    // by the drill's builder into "Acciones-Niveles").
+    // The title and the help line share their rows with the way into the drill
+    // (Ir-Practicar, added by the drill's builder into "Acciones-Niveles").
     plat::UiNode& ayuda = Theme::MakeLabel(panel, "Texto-Ayuda", "", TextStyle::Muted);
     ayuda.rect = plat::RectTransform::TopBand(300, 84, Theme::kMargin);
     ayuda.rect.sizeDelta.x -= kAnchoAcciones + Theme::kGap;
     ayuda.rect.anchoredPosition.x -= (kAnchoAcciones + Theme::kGap) / 2;
     ctx.Fixed(texto::kAyudaNiveles, ayuda);
     plat::UiNode& acciones = panel.AddChild("Acciones-Niveles");
-    acciones.rect = plat::RectTransform::TopBand(300, 84, Theme::kMargin);
+    acciones.rect = plat::RectTransform::TopBand(196, 188, Theme::kMargin);
     ctx.Register("Acciones-Niveles", acciones);
 
     plat::UiNode& totales = Theme::MakeCard(panel, "Totales");

@@ -44,8 +44,8 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildPanelResultados(ctx);
     BuildPanelTeoria(ctx);
     BuildPentagramasTeoria(ctx);
-    BuildPanelProgreso(ctx);
     BuildPanelPracticar(ctx);
+    BuildPanelProgreso(ctx);
     // Home lists Sing before Settings: each builder adds its button to home.
     BuildPanelCantar(ctx);
     BuildPanelAjustes(ctx);
