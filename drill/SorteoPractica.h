@@ -15,11 +15,14 @@ namespace practica {
 // simulated learner draws with it too.
 class SorteoPractica {
 public:
+    // Pulls kept mild: the simulated learner of bench/learner reaches 90 % on every
+    // interval sooner with these than with pulls several times the base, which
+    // starve the intervals not missed lately.
     struct Parametros {
         double base = 1.0;       // every interval's weight
-        double fallo = 6.0;      // added for an interval missed just now
-        double confusion = 3.0;  // added to both of a pair just mixed up
-        double escala = 4.0;     // questions over which a miss's weight halves
+        double fallo = 1.0;      // added for an interval missed just now
+        double confusion = 0.5;  // added to both of a pair just mixed up
+        double escala = 4.0;     // questions over which a miss's pull halves
     };
 
     explicit SorteoPractica(std::vector<std::int32_t> intervalos);

@@ -9,6 +9,9 @@
 namespace practica {
 namespace {
 
+// Pulls large enough to read in the sums below.
+constexpr SorteoPractica::Parametros kFuertes{1.0, 6.0, 3.0, 4.0};
+
 // How often each interval comes up over many evenly spread draws.
 std::map<std::int32_t, int> Veces(const SorteoPractica& sorteo, int n) {
     std::map<std::int32_t, int> veces;
@@ -28,7 +31,7 @@ TEST(SorteoPractica, WithoutMissesEveryIntervalIsAsLikely) {
 }
 
 TEST(SorteoPractica, AMissPullsFromTheNextQuestionButOneAndFadesWithQuestions) {
-    SorteoPractica sorteo({6, 9, 12});
+    SorteoPractica sorteo({6, 9, 12}, kFuertes);
     sorteo.Anotar(6, 9);  // m3 heard as M3
     // The very next question: the right one was just played again, no extra pull.
     EXPECT_EQ(sorteo.Pesos(), (std::vector<double>{1, 1, 1}));
@@ -51,7 +54,7 @@ TEST(SorteoPractica, AMissPullsFromTheNextQuestionButOneAndFadesWithQuestions) {
 }
 
 TEST(SorteoPractica, AConfusionWithAnIntervalOutsideTheSetWeighsOnlyTheAskedOne) {
-    SorteoPractica sorteo({6, 12});
+    SorteoPractica sorteo({6, 12}, kFuertes);
     sorteo.Anotar(6, 9);
     sorteo.Anotar(12, -1);  // unanswered: a miss, no confusion
     sorteo.Anotar(12, 12);
@@ -61,7 +64,7 @@ TEST(SorteoPractica, AConfusionWithAnIntervalOutsideTheSetWeighsOnlyTheAskedOne)
 }
 
 TEST(SorteoPractica, TheHistorySeedsMissesFromBeforeTheSession) {
-    SorteoPractica sorteo({6, 9, 12});
+    SorteoPractica sorteo({6, 9, 12}, kFuertes);
     sorteo.Sembrar(6, 9, 2);
     sorteo.Sembrar(6, 9, 8);  // an older one of the same pair does not weaken it
     const std::vector<double> pesos = sorteo.Pesos();
@@ -72,7 +75,7 @@ TEST(SorteoPractica, TheHistorySeedsMissesFromBeforeTheSession) {
 }
 
 TEST(SorteoPractica, ChoosesAlongTheWeightsAndNeedsAnInterval) {
-    SorteoPractica sorteo({1, 2});
+    SorteoPractica sorteo({1, 2}, kFuertes);
     sorteo.Anotar(1, 2);
     sorteo.Anotar(2, 2);
     // Weights 10 and 4: the first 10/14 of the line is interval 1.
@@ -81,6 +84,14 @@ TEST(SorteoPractica, ChoosesAlongTheWeightsAndNeedsAnInterval) {
     EXPECT_EQ(sorteo.Elegir(0.72), 2);
     EXPECT_EQ(sorteo.Elegir(1.0), 2);
     EXPECT_THROW(SorteoPractica({}), std::invalid_argument);
+}
+
+TEST(SorteoPractica, TheDefaultPullsStayMild) {
+    SorteoPractica sorteo({6, 9});
+    sorteo.Anotar(6, 9);
+    sorteo.Anotar(9, 9);
+    // A miss and its confusion at most double and a half the base weight.
+    EXPECT_EQ(sorteo.Pesos(), (std::vector<double>{2.5, 1.5}));
 }
 
 }  // namespace
