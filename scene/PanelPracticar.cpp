@@ -7,6 +7,7 @@
 #include "drill/PracticarIntervalos_UI.h"
 #include "platform/Accessible.h"
 #include "platform/LayoutGroups.h"
+#include "scene/AnunciarTexto.h"
 #include "scene/Theme.h"
 #include "screens/MostrarOcultarPanel.h"
 #include "screens/ValoresPanel.h"
@@ -48,6 +49,10 @@ void BuildPanelPracticar(SceneContext& ctx) {
     puntuacion.rect = plat::RectTransform::TopBand(kPuntuacionArriba, 70, Theme::kMargin);
     plat::UiNode& mensaje = Theme::MakeLabel(panel, "Texto-MensajePractica", "", TextStyle::Body);
     mensaje.rect = plat::RectTransform::TopBand(kMensajeArriba, kMensajeAlto, Theme::kMargin);
+    // Right or wrong, what sounds and the end are read out as they change; the
+    // question counter too, so a screen reader hears that the next one is asked.
+    mensaje.AddScript<AnunciarTexto>();
+    contador.AddScript<AnunciarTexto>();
 
     plat::UiNode& repetir = Theme::MakeButton(panel, "Button-RepetirPractica", "", ButtonStyle::Secondary);
     repetir.rect = plat::RectTransform::At(0.5F, 0, Theme::kButtonWidth, Theme::kButtonHeight, 0,
