@@ -99,6 +99,7 @@ void PracticarIntervalos_UI::Abrir() {
     RotuloIdioma::Escribir(acceso::Campo(contador, "contador"), {});
     RotuloIdioma::Escribir(acceso::Campo(puntuacion, "puntuacion"), {});
     RotuloIdioma::Escribir(acceso::Campo(mensaje, "mensaje"), {texto::kPracticarElige});
+    acceso::Campo(mensaje, "mensaje").Get<plat::TextLabel>().color = colorTexto;
     acceso::Campo(opciones, "opciones").SetActive(true);
     acceso::Campo(empezar, "empezar").SetActive(true);
     acceso::Campo(repetir, "repetir").SetActive(false);
@@ -200,6 +201,7 @@ void PracticarIntervalos_UI::Siguiente() {
                            {texto::kPracticarPregunta,
                             RotuloIdioma::TrasEspacio(Fraccion(static_cast<int>(preguntas_.size()) + 1, total_))});
     RotuloIdioma::Escribir(acceso::Campo(mensaje, "mensaje"), {});
+    acceso::Campo(mensaje, "mensaje").Get<plat::TextLabel>().color = colorTexto;
     Habilitar(true);
     StartRoutine(Sonar(actual_, primera_));
 }
@@ -222,6 +224,7 @@ void PracticarIntervalos_UI::Responder(std::int32_t intervalo) {
     preguntas_.push_back({Registrado(actual_), primera_, Registrado(intervalo)});
     sorteo_->Anotar(actual_, intervalo);
     const bool bien = intervalo == actual_;
+    acceso::Campo(mensaje, "mensaje").Get<plat::TextLabel>().color = bien ? colorBien : colorMal;
     if (bien) {
         ++bien_;
         RotuloIdioma::Escribir(acceso::Campo(mensaje, "mensaje"),
@@ -318,6 +321,7 @@ plat::Routine PracticarIntervalos_UI::TrasRespuesta(bool bien) {
 
 plat::Routine PracticarIntervalos_UI::Escucha(std::vector<std::int32_t> fallados) {
     RotuloIdioma::Escribir(acceso::Campo(contador, "contador"), {});
+    acceso::Campo(mensaje, "mensaje").Get<plat::TextLabel>().color = colorTexto;
     for (const std::int32_t intervalo : fallados) {
         const Intervalo& i = acceso::IntervaloDelCatalogo(intervalo);
         for (int vez = 0; vez < kVecesEscucha; ++vez) {

@@ -8,6 +8,7 @@
 
 #include "drill/SorteoPractica.h"
 #include "history/PreguntaRegistrada.h"
+#include "platform/Geometry.h"
 #include "platform/Routine.h"
 #include "platform/ScreenScript.h"
 
@@ -38,6 +39,10 @@ public:
     plat::UiNode* opciones = nullptr;            // the session's length, shown between sessions
     plat::UiNode* largo = nullptr;               // slider: questions per session
     plat::UiNode* etiquetaLargo = nullptr;       // "Questions: 30"
+    // The message's colours: as authored, after a right answer, after a wrong one.
+    plat::Color colorTexto{};
+    plat::Color colorBien{};
+    plat::Color colorMal{};
 
     static constexpr int kPreguntas = 30;  // about eight minutes
     static constexpr int kVecesEscucha = 3;

@@ -104,6 +104,9 @@ void BuildPanelPracticar(SceneContext& ctx) {
     practicar.opciones = &opciones;
     practicar.largo = &largo;
     practicar.etiquetaLargo = &etiqueta;
+    practicar.colorTexto = mensaje.Get<plat::TextLabel>().color;
+    practicar.colorBien = Theme::kRight;
+    practicar.colorMal = Theme::kWrong;
     ctx.Register("Grid-RespuestasPractica", grid);
 
     // The levels panel's way in, at the right of its title and help line: beside the exam.
