@@ -165,7 +165,7 @@ void PracticarIntervalos_UI::MostrarPuntuacion() {
 }
 
 void PracticarIntervalos_UI::Empezar() {
-    if (estado_ != Estado::Listo && estado_ != Estado::Fin) {
+    if ((estado_ != Estado::Listo && estado_ != Estado::Fin) || intervalos_.empty()) {
         return;
     }
     StopAllRoutines();

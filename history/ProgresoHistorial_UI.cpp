@@ -144,7 +144,7 @@ void ProgresoHistorial_UI::Dibujar() {
         y = Aciertos(y);
         y = Actividad(y + kSeparacion);
         y = Confusiones(y + kSeparacion);
-        y = Sugerencia(y + kSeparacion);
+        y = QueSigue(y + kSeparacion);
     }
     Node().SetSizeWithCurrentAnchors(plat::Axis::Vertical, y);
 }
@@ -256,7 +256,7 @@ float ProgresoHistorial_UI::Confusiones(float y) {
     return y;
 }
 
-float ProgresoHistorial_UI::Sugerencia(float y) {
+float ProgresoHistorial_UI::QueSigue(float y) {
     y = Titulo(y, texto::kSugerenciaTitulo);
     AAUtil& util = acceso::Herramienta();
     const plat::UiNode& etiqueta = acceso::Campo(plantillaTexto, "plantillaTexto");
@@ -274,7 +274,7 @@ float ProgresoHistorial_UI::Sugerencia(float y) {
     std::erase_if(aciertos, [&fuera](const Acierto& a) { return fuera(a.intervalo); });
     std::vector<Confusion> confusiones = resumen_.confusiones;
     std::erase_if(confusiones, [&fuera](const Confusion& c) { return fuera(c.respondido.indice); });
-    const historial::Sugerencia sugerencia = Sugerir(aciertos, confusiones, resumen_.recientes, activos, ids);
+    const Sugerencia sugerencia = Sugerir(aciertos, confusiones, resumen_.recientes, activos, ids);
 
     std::string lista;
     for (const std::int32_t i : sugerencia.intervalos) {

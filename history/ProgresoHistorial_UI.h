@@ -51,7 +51,7 @@ private:
     float Aciertos(float y);
     float Actividad(float y);
     float Confusiones(float y);
-    float Sugerencia(float y);
+    float QueSigue(float y);
     plat::UiNode& Boton(const std::string& nombre, const std::string& texto, float x, float y, float w);
     void Nota(std::int32_t midi) const;
     plat::Routine Comparar(std::int32_t preguntado, std::int32_t respondido);
