@@ -109,11 +109,12 @@ void BuildPanelPracticar(SceneContext& ctx) {
     practicar.colorMal = Theme::kWrong;
     ctx.Register("Grid-RespuestasPractica", grid);
 
-    // The levels panel's way in, at the right of its title and help line: beside the exam.
+    // The levels panel's way in, at the right of its help line: beside the exam.
     plat::UiNode& ir = Theme::MakeButton(ctx.Node("Acciones-Niveles"), "Ir-Practicar", "", ButtonStyle::Secondary);
-    ir.rect = plat::RectTransform::At(1, 0, 300, Theme::kButtonHeight, -150, Theme::kButtonHeight / 2);
+    ir.rect = plat::RectTransform::At(1, 0.5F, 300, Theme::kButtonHeight, -150, 0);
     ir.AddScript<MostrarOcultarPanel>().panelMostrar = &panel;
     ir.Child(0).AddScript<TextoSegunIdioma>().indice = texto::kIrPracticar;
+    ir.Child(0).Get<plat::TextLabel>().wrap = false;
 }
 
 }  // namespace scene

@@ -1275,8 +1275,8 @@ MESSAGES = [
     T("kCantarRepetir", "Replay", "Repetir", "Réécouter", "Nochmal anhören", "Ouvir de novo", "Riascolta"),
     # The drill, the progress page's suggestion and compare control, the starter set.
     # Texts followed by " <interval>" or " <number>" end where that piece goes on.
-    T("kIrPracticar", "Drill", "Práctica", "Entraînement", "Üben", "Treino", "Esercizio"),
-    T("kTituloPracticar", "Drill", "Práctica", "Entraînement", "Üben", "Treino", "Esercizio"),
+    T("kIrPracticar", "Drill", "Práctica", "Exercices", "Üben", "Treino", "Esercizi"),
+    T("kTituloPracticar", "Drill", "Práctica", "Exercices", "Üben", "Treino", "Esercizi"),
     T("kPracticarEmpezar", "Start", "Empezar", "Commencer", "Los geht's", "Começar", "Inizia"),
     T("kPracticarPreguntas", "Questions:", "Preguntas:", "Questions :", "Fragen:", "Perguntas:", "Domande:"),
     T("kPracticarRepetir", "Hear again", "Oír otra vez", "Réécouter", "Noch einmal hören", "Ouvir de novo", "Riascolta"),
