@@ -174,6 +174,28 @@ enum : int {
     kProgresoCantoAfinado = 343,  // progress page: the same, in tune on average
     kAjustesCanto = 344,          // settings panel: heading of the singing section
     kCantoAvanzado = 345,         // settings panel: the advanced tolerance switch
+    // The drill, the progress page's suggestion and compare control, the starter set.
+    kIrPracticar = 300,           // levels panel: the way into the drill
+    kTituloPracticar = 301,       // drill panel: title
+    kPracticarEmpezar = 302,      // drill panel: start a session
+    kPracticarPreguntas = 303,    // drill panel: "<text> 30", the session's length
+    kPracticarRepetir = 304,      // drill panel: hear the question again
+    kPracticarBien = 305,         // drill panel: "<text> m3 ↑" after a right answer
+    kPracticarMal = 306,          // drill panel: "<text> m3 ↑" after a wrong answer
+    kPracticarPregunta = 307,     // drill panel: "<text> 3 / 30"
+    kPracticarEscucha = 308,      // drill panel: "<text> m3 ↑" in the listen-only block
+    kPracticarFin = 309,          // drill panel: "<text> 25 / 30" at the end
+    kPracticarElige = 310,        // drill panel: what to do before a session
+    kSugerenciaTitulo = 311,      // progress page: heading of the suggestion
+    kSugerenciaPracticar = 312,   // progress page: "<text> m3 ↑, M3 ↑"
+    kSugerenciaBoton = 313,       // progress page: opens the drill with them on
+    kSugerenciaAnadir = 314,      // progress page: "<text> P4 ↑"
+    kSugerenciaSeguir = 315,      // progress page: nothing to change
+    kComparar = 316,              // progress page: plays a confused pair
+    kIniciales = 317,             // custom panel: switch on the starter set
+    kInicialesHecho = 318,        // banner: the starter set is on
+    kPracticarTuRespuesta = 319,  // drill panel: "<text> M3 ↑" under a wrong answer
+    kPracticarPuntuacion = 320,   // drill panel: "<text> 3 / 4", the running score
     kCantidadTextos = 410         // one past the highest text index in use or reserved
 };
 
@@ -312,5 +334,6 @@ inline constexpr const char* kPersonalizar = "Panel-Personalizar";
 inline constexpr const char* kResultados = "Panel-Resultados";
 inline constexpr const char* kResultadosTabla = "Panel-ResultadosTabla";
 inline constexpr const char* kCantar = "Panel-Cantar";
+inline constexpr const char* kPracticar = "Panel-Practicar";
 
 }  // namespace paneles

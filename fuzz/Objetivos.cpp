@@ -99,14 +99,14 @@ namespace {
 // The history's tables as a hand-made file could have them: no types, no NOT NULL.
 constexpr const char* kSinRestricciones =
     "PRAGMA legacy_alter_table = ON; DROP TABLE pregunta; DROP TABLE intervalo_activo; DROP TABLE examen; "
-    "CREATE TABLE examen (id INTEGER PRIMARY KEY, fecha, duracion, nivel, tiempo, veces_repetir);"
+    "CREATE TABLE examen (id INTEGER PRIMARY KEY, fecha, duracion, nivel, tiempo, veces_repetir, practica);"
     "CREATE TABLE intervalo_activo (examen, posicion, intervalo, id_intervalo);"
     "CREATE TABLE pregunta (examen, posicion, intervalo, id_intervalo, midi_primera, respuesta, id_respuesta);"
     "CREATE INDEX examen_fecha ON examen (fecha); CREATE INDEX pregunta_par ON pregunta (intervalo, respuesta);"
     "CREATE UNIQUE INDEX pregunta_clave ON pregunta (examen, posicion);";
 
 constexpr const char* kInsertar[] = {
-    "INSERT OR IGNORE INTO examen VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+    "INSERT OR IGNORE INTO examen (id, fecha, duracion, nivel, tiempo, veces_repetir) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
     "INSERT OR IGNORE INTO intervalo_activo VALUES (?1, ?2, ?3, ?4)",
     "INSERT OR IGNORE INTO pregunta VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
 };

@@ -48,7 +48,8 @@ void CsvHistorial::Escribir(const std::vector<ExamenRegistrado>& examenes, std::
         for (std::size_t q = 0; q < examen.preguntas.size(); ++q) {
             const PreguntaRegistrada& p = examen.preguntas[q];
             out << comun << ',' << q + 1 << ',' << Campo(p.preguntado.id) << ',' << p.midiPrimerNota << ','
-                << Campo(p.respondido.id) << ',' << (p.Bien() ? "yes" : "no") << "\r\n";
+                << Campo(p.respondido.id) << ',' << (p.Bien() ? "yes" : "no") << ','
+                << (examen.practica ? "drill" : "exam") << "\r\n";
         }
     }
 }

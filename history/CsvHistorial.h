@@ -12,8 +12,9 @@ namespace historial {
 // The history as CSV (RFC 4180, UTF-8): a header, then one row per question.
 class CsvHistorial {
 public:
+    // mode: "exam" for an exam of the levels, "drill" for a drill session's answers.
     static constexpr const char* kCabecera =
-        "taken,exam,level,tempo,listens,intervals_on,question,asked,first_note,answer,right";
+        "taken,exam,level,tempo,listens,intervals_on,question,asked,first_note,answer,right,mode";
 
     static void Escribir(const std::vector<ExamenRegistrado>& examenes, std::ostream& out);
     // Writes the history of the data directory to out; false, with nothing written,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "history/FechaLocal.h"
@@ -70,11 +71,10 @@ std::vector<std::int32_t> IntervalosDebiles(const std::vector<ExamenRegistrado>&
     return IntervalosDebiles(AciertosPorIntervalo(examenes), minimo, maximo);
 }
 
-std::vector<std::int32_t> IntervalosDebiles(std::vector<Acierto> aciertos, std::size_t minimo, std::size_t maximo) {
-    if (aciertos.size() < minimo) {
-        return {};
-    }
-    // Compared as bien/total against each other without rounding: b1*t2 < b2*t1.
+namespace {
+// The lowest share right first, more questions first among equals, then catalogue
+// order. Compared as bien/total against each other without rounding: b1*t2 < b2*t1.
+void OrdenarPorAcierto(std::vector<Acierto>& aciertos) {
     std::stable_sort(aciertos.begin(), aciertos.end(), [](const Acierto& a, const Acierto& b) {
         const long long izquierda = static_cast<long long>(a.bien) * b.total;
         const long long derecha = static_cast<long long>(b.bien) * a.total;
@@ -83,6 +83,131 @@ std::vector<std::int32_t> IntervalosDebiles(std::vector<Acierto> aciertos, std::
         }
         return a.total > b.total;
     });
+}
+
+bool Contiene(const std::vector<std::int32_t>& lista, std::int32_t i) {
+    return std::find(lista.begin(), lista.end(), i) != lista.end();
+}
+
+// "m3 ↑" -> "m3" and "↑".
+std::pair<std::string, std::string> Partes(const std::string& id) {
+    const std::size_t espacio = id.find(' ');
+    if (espacio == std::string::npos) {
+        return {id, ""};
+    }
+    return {id.substr(0, espacio), id.substr(espacio + 1)};
+}
+}  // namespace
+
+std::vector<std::int32_t> IntervalosAPracticar(std::vector<Acierto> aciertos, const std::vector<Confusion>& confusiones,
+                                               std::size_t minimo, std::size_t maximo) {
+    OrdenarPorAcierto(aciertos);
+    std::vector<std::int32_t> elegidos;
+    auto anadir = [&](std::int32_t i) {
+        if (i >= 0 && elegidos.size() < maximo && !Contiene(elegidos, i)) {
+            elegidos.push_back(i);
+        }
+    };
+    for (const Acierto& a : aciertos) {
+        if (a.bien >= a.total || elegidos.size() >= maximo) {
+            continue;
+        }
+        anadir(a.intervalo);
+        // The confusions come most frequent first: the first one of this interval is
+        // what it is most often taken for.
+        const auto pareja = std::find_if(confusiones.begin(), confusiones.end(), [&a](const Confusion& c) {
+            return c.preguntado.indice == a.intervalo && c.respondido.indice >= 0 && c.respondido.indice != a.intervalo;
+        });
+        if (pareja != confusiones.end()) {
+            anadir(pareja->respondido.indice);
+        }
+    }
+    for (const Acierto& a : aciertos) {
+        if (elegidos.size() >= minimo) {
+            break;
+        }
+        anadir(a.intervalo);
+    }
+    if (elegidos.size() < minimo) {
+        return {};
+    }
+    return elegidos;
+}
+
+std::map<std::int32_t, Acierto> AciertosRecientes(const std::vector<ExamenRegistrado>& examenes, int ultimas) {
+    std::map<std::int32_t, Acierto> recientes;
+    // Newest first: the exams come oldest first, their questions in the order asked.
+    for (auto e = examenes.rbegin(); e != examenes.rend(); ++e) {
+        for (auto p = e->preguntas.rbegin(); p != e->preguntas.rend(); ++p) {
+            Acierto& a = recientes[p->preguntado.indice];
+            if (a.total >= ultimas) {
+                continue;
+            }
+            a.intervalo = p->preguntado.indice;
+            a.id = p->preguntado.id;
+            ++a.total;
+            if (p->Bien()) {
+                ++a.bien;
+            }
+        }
+    }
+    return recientes;
+}
+
+std::vector<std::int32_t> OrdenEnsenanza(const std::vector<std::string>& ids) {
+    static const std::vector<std::string> kSimples = {"M2", "P5", "P8", "m3", "M3", "P4",
+                                                      "m2", "M6", "m6", "m7", "M7", "A4"};
+    static const std::vector<std::string> kSentidos = {"\u2191", "\u2193", "\u2261"};
+    const auto rango = [](const std::string& id, std::size_t indice) -> std::size_t {
+        const auto [nombre, sentido] = Partes(id);
+        const auto simple = std::find(kSimples.begin(), kSimples.end(), nombre);
+        const auto forma = std::find(kSentidos.begin(), kSentidos.end(), sentido);
+        if (simple == kSimples.end() || forma == kSentidos.end()) {
+            return kSimples.size() * kSentidos.size() + indice;  // compound, or unknown: last
+        }
+        return static_cast<std::size_t>(forma - kSentidos.begin()) * kSimples.size() +
+               static_cast<std::size_t>(simple - kSimples.begin());
+    };
+    std::vector<std::int32_t> orden(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        orden[i] = static_cast<std::int32_t>(i);
+    }
+    std::stable_sort(orden.begin(), orden.end(), [&](std::int32_t a, std::int32_t b) {
+        return rango(ids[static_cast<std::size_t>(a)], static_cast<std::size_t>(a)) <
+               rango(ids[static_cast<std::size_t>(b)], static_cast<std::size_t>(b));
+    });
+    return orden;
+}
+
+Sugerencia Sugerir(const std::vector<Acierto>& porIntervalo, const std::vector<Confusion>& confusiones,
+                   const std::map<std::int32_t, Acierto>& recientes, const std::vector<std::int32_t>& activos,
+                   const std::vector<std::string>& ids) {
+    const bool dominados = !activos.empty() && std::all_of(activos.begin(), activos.end(), [&](std::int32_t i) {
+        const auto it = recientes.find(i);
+        return it != recientes.end() && it->second.total >= kRecientes && it->second.bien * 10 >= it->second.total * 9;
+    });
+    if (dominados) {
+        for (const std::int32_t i : OrdenEnsenanza(ids)) {
+            if (!Contiene(activos, i)) {
+                return {Sugerencia::Tipo::Anadir, {i}};
+            }
+        }
+        return {};
+    }
+    std::vector<std::int32_t> practicar = IntervalosAPracticar(porIntervalo, confusiones, 2, 6);
+    const bool fallados =
+        std::any_of(porIntervalo.begin(), porIntervalo.end(), [](const Acierto& a) { return a.bien < a.total; });
+    if (!practicar.empty() && fallados) {
+        return {Sugerencia::Tipo::Practicar, std::move(practicar)};
+    }
+    return {};
+}
+
+std::vector<std::int32_t> IntervalosDebiles(std::vector<Acierto> aciertos, std::size_t minimo, std::size_t maximo) {
+    if (aciertos.size() < minimo) {
+        return {};
+    }
+    OrdenarPorAcierto(aciertos);
     std::vector<std::int32_t> debiles;
     for (const Acierto& a : aciertos) {
         const bool fallado = a.bien < a.total;

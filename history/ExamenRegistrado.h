@@ -15,6 +15,9 @@ struct ExamenRegistrado {
     std::int32_t nivel = 0;
     std::int32_t tiempo = 0;        // tempo setting
     std::int32_t vecesRepetir = 0;  // listens allowed
+    // A drill session of the practice panel, not an exam of the levels: the
+    // record's counters never saw its answers.
+    bool practica = false;
     std::vector<IntervaloRegistrado> intervalosActivos;
     std::vector<PreguntaRegistrada> preguntas;
 

@@ -20,7 +20,8 @@ CREATE TABLE examen (
   duracion INTEGER NOT NULL,
   nivel INTEGER NOT NULL,
   tiempo INTEGER NOT NULL,
-  veces_repetir INTEGER NOT NULL
+  veces_repetir INTEGER NOT NULL,
+  practica INTEGER NOT NULL DEFAULT 0
 );
 CREATE TABLE intervalo_activo (
   examen INTEGER NOT NULL REFERENCES examen (id) ON DELETE CASCADE,
@@ -40,7 +41,7 @@ CREATE TABLE pregunta (
   PRIMARY KEY (examen, posicion)
 );
 CREATE INDEX examen_fecha ON examen (fecha);
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 )sql";
 
 // Indices the sums need: by date for the weeks and days, by asked interval and
@@ -50,15 +51,25 @@ CREATE INDEX IF NOT EXISTS examen_fecha ON examen (fecha);
 CREATE INDEX IF NOT EXISTS pregunta_par ON pregunta (intervalo, respuesta);
 )sql";
 
+// Version 1 had no drill mark: every exam it holds was an exam of the levels.
+constexpr const char* kMigrarA2 = R"sql(
+ALTER TABLE examen ADD COLUMN practica INTEGER NOT NULL DEFAULT 0;
+PRAGMA user_version = 2;
+)sql";
+constexpr const char* kTienePractica = "SELECT count(*) FROM pragma_table_info('examen') WHERE name = 'practica'";
+
 constexpr const char* kInsertarExamen =
-    "INSERT INTO examen (fecha, duracion, nivel, tiempo, veces_repetir) VALUES (?1, ?2, ?3, ?4, ?5)";
+    "INSERT INTO examen (fecha, duracion, nivel, tiempo, veces_repetir, practica) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
 constexpr const char* kInsertarActivo =
     "INSERT INTO intervalo_activo (examen, posicion, intervalo, id_intervalo) VALUES (?1, ?2, ?3, ?4)";
 constexpr const char* kInsertarPregunta =
     "INSERT INTO pregunta (examen, posicion, intervalo, id_intervalo, midi_primera, respuesta, id_respuesta) "
     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
 constexpr const char* kLeerExamenes =
-    "SELECT id, fecha, duracion, nivel, tiempo, veces_repetir FROM examen ORDER BY fecha, id";
+    "SELECT id, fecha, duracion, nivel, tiempo, veces_repetir, practica FROM examen ORDER BY fecha, id";
+// A history of version 1 opened for reading only keeps its old table.
+constexpr const char* kLeerExamenesV1 =
+    "SELECT id, fecha, duracion, nivel, tiempo, veces_repetir, 0 FROM examen ORDER BY fecha, id";
 constexpr const char* kLeerActivos =
     "SELECT examen, intervalo, id_intervalo FROM intervalo_activo ORDER BY examen, posicion";
 constexpr const char* kLeerPreguntas =
@@ -152,10 +163,12 @@ void HistorialExamenes::Preparar(const std::filesystem::path& ruta) {
         db_ = std::make_unique<BaseDatos>(ruta, true);
         db_->Ejecutar("PRAGMA foreign_keys = ON");
         modo_ = Modo::VersionPosterior;
+        conPractica_ = TienePractica();
         return;
     }
     if (modo_ == Modo::SoloLectura) {
         vacio_ = vacio;
+        conPractica_ = !vacio && TienePractica();
         return;
     }
     db_->Ejecutar("PRAGMA journal_mode = WAL");
@@ -164,7 +177,10 @@ void HistorialExamenes::Preparar(const std::filesystem::path& ruta) {
     db_->Ejecutar("PRAGMA synchronous = NORMAL");
     if (version == 0) {
         CrearEsquema();
+    } else if (version == 1) {
+        Migrar();
     }
+    conPractica_ = true;
     // Tables renamed or dropped by hand fail to prepare: also not a usable history.
     try {
         (void)db_->Preparar(kInsertarExamen);
@@ -182,6 +198,25 @@ void HistorialExamenes::CrearEsquema() {
     Transaccion t(*db_);
     db_->Ejecutar(kEsquema);
     t.Confirmar();
+}
+
+void HistorialExamenes::Migrar() {
+    // A version 1 history whose exam table is not ours fails here: set aside as foreign.
+    try {
+        Transaccion t(*db_);
+        db_->Ejecutar(kMigrarA2);
+        t.Confirmar();
+    } catch (const ErrorHistorial& e) {
+        if (e.Ocupado() || e.SinEscritura()) {
+            throw;
+        }
+        throw ErrorHistorial(std::string("the history's tables are not ours: ") + e.what(),
+                             ErrorHistorial::kEsquemaAjeno);
+    }
+}
+
+bool HistorialExamenes::TienePractica() const {
+    return db_->Consultar(kTienePractica) > 0;
 }
 
 std::filesystem::path HistorialExamenes::Apartar(const std::filesystem::path& ruta, std::int64_t ticks) {
@@ -223,6 +258,7 @@ void HistorialExamenes::Anadir(const ExamenRegistrado& examen) {
         .Enlazar(3, std::int64_t{examen.nivel})
         .Enlazar(4, std::int64_t{examen.tiempo})
         .Enlazar(5, std::int64_t{examen.vecesRepetir})
+        .Enlazar(6, std::int64_t{examen.practica ? 1 : 0})
         .Ejecutar();
     const std::int64_t id = db_->UltimoId();
 
@@ -280,7 +316,7 @@ HistorialExamenes::Lectura HistorialExamenes::LeerTodo() const {
     // Rows are read one by one as they come: a row no exam of ours could have
     // written is counted and left out, and every other one is kept.
     std::unordered_map<std::int64_t, std::size_t> porId;
-    Sentencia leer = db_->Preparar(kLeerExamenes);
+    Sentencia leer = db_->Preparar(conPractica_ ? kLeerExamenes : kLeerExamenesV1);
     while (leer.Paso()) {
         const std::optional<std::int64_t> id = leer.EnteroSi(0);
         const std::optional<std::int64_t> fecha = leer.EnteroSi(1);
@@ -298,6 +334,8 @@ HistorialExamenes::Lectura HistorialExamenes::LeerTodo() const {
         e.nivel = *nivel;
         e.tiempo = *tiempo;
         e.vecesRepetir = *veces;
+        // Any value but 1 reads as an exam: the mark only ever holds 0 or 1.
+        e.practica = leer.EnteroSi(6) == std::optional<std::int64_t>{1};
         porId[*id] = examenes.size();
         examenes.push_back(std::move(e));
     }

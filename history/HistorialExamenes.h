@@ -16,7 +16,7 @@ namespace historial {
 class HistorialExamenes {
 public:
     // The schema this code reads and writes (PRAGMA user_version).
-    static constexpr std::int64_t kVersionEsquema = 1;
+    static constexpr std::int64_t kVersionEsquema = 2;
 
     // How the history was opened. One that can be read but not written, and one
     // written by a later version (a higher user_version), are kept as they are and
@@ -64,10 +64,15 @@ public:
 private:
     void Preparar(const std::filesystem::path& ruta);
     void CrearEsquema();
+    // Version 1 to 2: the drill mark on every exam (0, an exam of the levels).
+    void Migrar();
+    [[nodiscard]] bool TienePractica() const;
 
     std::unique_ptr<BaseDatos> db_;
     Modo modo_ = Modo::Escritura;
-    bool vacio_ = false;  // read-only and without our tables: reads as no exam
+    bool vacio_ = false;
+    bool conPractica_ = false;  // the exam table has the drill mark (version 2 on)  // read-only and without our
+                                // tables: reads as no exam
 };
 
 }  // namespace historial

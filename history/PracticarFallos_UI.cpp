@@ -48,10 +48,13 @@ void PracticarFallos_UI::PracticarFallos() {
             return;
         }
         // Intervals the catalogue no longer has cannot be switched on.
+        const auto fuera = [intervalos](std::int32_t i) { return i < 0 || i >= intervalos; };
         std::vector<Acierto> aciertos = r.porIntervalo;
-        std::erase_if(aciertos,
-                      [intervalos](const Acierto& a) { return a.intervalo < 0 || a.intervalo >= intervalos; });
-        Aplicar(IntervalosDebiles(std::move(aciertos), kMinimo, kMaximo));
+        std::erase_if(aciertos, [&fuera](const Acierto& a) { return fuera(a.intervalo); });
+        std::vector<Confusion> confusiones = r.confusiones;
+        std::erase_if(confusiones, [&fuera](const Confusion& c) { return fuera(c.respondido.indice); });
+        // Each weak interval with what it is most often taken for, drilled side by side.
+        Aplicar(IntervalosAPracticar(std::move(aciertos), confusiones, kMinimo, kMaximo));
     });
 }
 

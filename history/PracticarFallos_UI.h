@@ -14,9 +14,9 @@ class UiNode;
 namespace historial {
 
 // The custom panel's button that switches on the intervals missed most in the
-// history and the others off, by setting the cell toggles of the interval grid
-// as taps would, so every cascade runs as it does for a tap. It saves nothing:
-// the options save button does, as always.
+// history, each with the interval it is most often taken for, and the others off, by setting the cell toggles of the
+// interval grid as taps would, so every cascade runs as it does for a tap. It saves nothing: the options save button
+// does, as always.
 class PracticarFallos_UI : public plat::Script<PracticarFallos_UI> {
 public:
     plat::UiNode* padre = nullptr;  // the interval grid

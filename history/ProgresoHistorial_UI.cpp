@@ -9,7 +9,12 @@
 #include "core/Textos.h"
 #include "history/EstadisticasHistorial.h"
 #include "history/FechaLocal.h"
+#include "history/PeticionPractica.h"
 #include "history/RegistroHistorial.h"
+#include "platform/Accessible.h"
+#include "platform/AudioPlayer.h"
+#include "platform/Button.h"
+#include "platform/Errors.h"
 #include "platform/Routine.h"
 #include "platform/Services.h"
 #include "platform/UiNode.h"
@@ -28,6 +33,12 @@ constexpr float kAnchoEtiqueta = 190;
 constexpr float kAltoBarra = 100;
 constexpr float kAltoFilaSerie = kAltoBarra + kAltoTexto + 24;
 constexpr float kAnchoCarril = 96;
+// A confusion line's compare control, at its right; and the pair's turns.
+constexpr float kAnchoComparar = 260;
+constexpr float kAltoBoton = 144;  // a finger high
+constexpr int kVecesComparar = 3;
+constexpr float kTrasIntervalo = 0.9F;
+constexpr float kAnchoSugerencia = 600;
 // Day charts.
 constexpr float kAltoBarraDia = 120;
 constexpr float kAnchoBarraDia = 44;
@@ -134,6 +145,7 @@ void ProgresoHistorial_UI::Dibujar() {
         y = Aciertos(y);
         y = Actividad(y + kSeparacion);
         y = Confusiones(y + kSeparacion);
+        y = QueSigue(y + kSeparacion);
     }
     y = canto_.Dibujar(Node(), acceso::Campo(plantillaTitulo, "plantillaTitulo"),
                        acceso::Campo(plantillaTexto, "plantillaTexto"), ancho, y);
@@ -217,16 +229,131 @@ float ProgresoHistorial_UI::Confusiones(float y) {
         Texto(etiqueta, util.DevolverTextoI(texto::kProgresoSinConfusiones), 0, y, ancho, kAltoTexto);
         return y + kAltoTexto;
     }
+    int k = 0;
     for (const Confusion& c : confusiones) {
         // "You hear m6 ↑ as P5 ↑ · 4 times"
         const std::string linea = util.DevolverTextoI(texto::kConfusionOyes) + " " + c.preguntado.id + " " +
                                   util.DevolverTextoI(texto::kConfusionComo) + " " + c.respondido.id + " \u00b7 " +
                                   std::to_string(c.veces) + " " +
                                   util.DevolverTextoI(c.veces == 1 ? texto::kConfusionVez : texto::kConfusionVeces);
-        Texto(etiqueta, linea, 0, y, ancho, kAltoTexto);
-        y += kAltoTexto + 8;
+        const float alto = std::max(kAltoTexto, kAltoBoton);
+        Texto(etiqueta, linea, 0, y + (alto - kAltoTexto) / 2, ancho - kAnchoComparar - 16, kAltoTexto);
+        // Both from one first note, in turn: the difference is what the ear learns.
+        const std::int32_t n = acceso::Registro().IntervalosResultados.Count();
+        if (c.preguntado.indice >= 0 && c.preguntado.indice < n && c.respondido.indice >= 0 &&
+            c.respondido.indice < n) {
+            plat::UiNode& comparar =
+                Boton("Button-Comparar-" + std::to_string(++k), util.DevolverTextoI(texto::kComparar),
+                      ancho - kAnchoComparar, y, kAnchoComparar);
+            comparar.Add<plat::Accessible>().name =
+                util.DevolverTextoI(texto::kComparar) + " " + c.preguntado.id + ", " + c.respondido.id;
+            const std::int32_t a = c.preguntado.indice;
+            const std::int32_t b = c.respondido.indice;
+            comparar.Get<plat::Button>().onClick.Add([this, a, b] {
+                StopAllRoutines();
+                StartRoutine(Comparar(a, b));
+            });
+        }
+        y += alto + 8;
     }
     return y;
+}
+
+float ProgresoHistorial_UI::QueSigue(float y) {
+    y = Titulo(y, texto::kSugerenciaTitulo);
+    AAUtil& util = acceso::Herramienta();
+    const plat::UiNode& etiqueta = acceso::Campo(plantillaTexto, "plantillaTexto");
+    const IntervalosEntrenamiento& registro = acceso::Registro();
+    std::vector<std::string> ids;
+    std::vector<std::int32_t> activos;
+    for (std::int32_t i = 0; i < registro.IntervalosResultados.Count(); ++i) {
+        ids.push_back(acceso::IdDeIntervalo(i));
+        if (registro.IntervalosResultados[i].Activo) {
+            activos.push_back(i);
+        }
+    }
+    std::vector<Acierto> aciertos = resumen_.porIntervalo;
+    const auto fuera = [&ids](std::int32_t i) { return i < 0 || i >= static_cast<std::int32_t>(ids.size()); };
+    std::erase_if(aciertos, [&fuera](const Acierto& a) { return fuera(a.intervalo); });
+    std::vector<Confusion> confusiones = resumen_.confusiones;
+    std::erase_if(confusiones, [&fuera](const Confusion& c) { return fuera(c.respondido.indice); });
+    const Sugerencia sugerencia = Sugerir(aciertos, confusiones, resumen_.recientes, activos, ids);
+
+    std::string lista;
+    for (const std::int32_t i : sugerencia.intervalos) {
+        lista += (lista.empty() ? " " : ", ") + ids[static_cast<std::size_t>(i)];
+    }
+    switch (sugerencia.tipo) {
+        case Sugerencia::Tipo::Practicar: {
+            Texto(etiqueta, util.DevolverTextoI(texto::kSugerenciaPracticar) + lista, 0, y, ancho, kAltoTexto)
+                .SetName("Texto-Sugerencia");
+            y += kAltoTexto + 16;
+            plat::UiNode& boton = Boton("Button-Sugerencia", util.DevolverTextoI(texto::kSugerenciaBoton),
+                                        (ancho - kAnchoSugerencia) / 2, y, kAnchoSugerencia);
+            std::vector<std::int32_t> intervalos = sugerencia.intervalos;
+            boton.Get<plat::Button>().onClick.Add([this, intervalos] {
+                PeticionPractica::Pedir(intervalos);
+                if (abrirPractica) {
+                    abrirPractica();
+                }
+            });
+            return y + kAltoBoton;
+        }
+        case Sugerencia::Tipo::Anadir:
+            Texto(etiqueta, util.DevolverTextoI(texto::kSugerenciaAnadir) + lista, 0, y, ancho, kAltoTexto)
+                .SetName("Texto-Sugerencia");
+            return y + kAltoTexto;
+        case Sugerencia::Tipo::Seguir:
+            break;
+    }
+    Texto(etiqueta, util.DevolverTextoI(texto::kSugerenciaSeguir), 0, y, ancho, kAltoTexto).SetName("Texto-Sugerencia");
+    return y + kAltoTexto;
+}
+
+plat::UiNode& ProgresoHistorial_UI::Boton(const std::string& nombre, const std::string& texto, float x, float y,
+                                          float w) {
+    plat::UiNode& boton = Caja(acceso::Campo(plantillaBoton, "plantillaBoton"), x, y, w, kAltoBoton);
+    boton.SetName(nombre);
+    boton.Child(0).Get<plat::TextLabel>().text = texto;
+    return boton;
+}
+
+void ProgresoHistorial_UI::Nota(std::int32_t midi) const {
+    const plat::UiNode* nota = acceso::Campo(notas, "notas").FindChild(std::to_string(midi));
+    if (nota == nullptr) {
+        throw plat::MissingError(notas->Path() + ": no note " + std::to_string(midi));
+    }
+    nota->Get<plat::AudioPlayer>().Play();
+}
+
+plat::Routine ProgresoHistorial_UI::Comparar(std::int32_t preguntado, std::int32_t respondido) {
+    const Intervalo& a = acceso::IntervaloDelCatalogo(preguntado);
+    const Intervalo& b = acceso::IntervaloDelCatalogo(respondido);
+    const auto baja = [](const Intervalo& i) { return acceso::TieneOrden(i, acceso::kDescendente); };
+    const auto segunda = [&baja](const Intervalo& i, std::int32_t primera) {
+        return baja(i) ? primera - i.Distancia : primera + i.Distancia;
+    };
+    // One first note both intervals fit on: middle C, an octave higher when one falls.
+    std::int32_t primera = std::clamp(baja(a) || baja(b) ? 72 : 60, AAValores::midiMinimo, AAValores::midiMaximo);
+    const std::int32_t arriba = std::max({primera, segunda(a, primera), segunda(b, primera)});
+    const std::int32_t abajo = std::min({primera, segunda(a, primera), segunda(b, primera)});
+    if (arriba > AAValores::midiMaximo) {
+        primera -= arriba - AAValores::midiMaximo;
+    } else if (abajo < AAValores::midiMinimo) {
+        primera += AAValores::midiMinimo - abajo;
+    }
+    const float pausa = std::max(static_cast<float>(acceso::Registro().Tiempo) * 0.1F, 0.1F);
+    for (int vez = 0; vez < kVecesComparar; ++vez) {
+        for (const Intervalo* i : {&a, &b}) {
+            const float gap = acceso::TieneOrden(*i, acceso::kArmonico) ? 0.0F : pausa;
+            Nota(primera);
+            if (gap > 0) {
+                co_await plat::WaitSeconds{gap};
+            }
+            Nota(segunda(*i, primera));
+            co_await plat::WaitSeconds{kTrasIntervalo + gap};
+        }
+    }
 }
 
 plat::UiNode& ProgresoHistorial_UI::Caja(const plat::UiNode& plantilla, float x, float y, float w, float h) {

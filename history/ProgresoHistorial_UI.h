@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/idioma/SeguirIdioma.h"
 #include "history/ProgresoCanto.h"
 #include "history/ResumenHistorial.h"
+#include "platform/Routine.h"
 #include "platform/ScreenScript.h"
 
 namespace plat {
@@ -19,7 +21,8 @@ namespace historial {
 
 // The progress page, drawn from the history with plain nodes: right answers per
 // week for the switched-on intervals (one bar series each), exams and minutes per
-// day, and the intervals most often heard as another. Redrawn whenever the page
+// day, the intervals most often heard as another (each with a control that plays
+// the pair), and one suggestion of what to do next. Redrawn whenever the page
 // is shown again, an exam is added or the language changes. The history is read
 // on its own thread: until the read is back the page shows what it showed before.
 class ProgresoHistorial_UI : public plat::Script<ProgresoHistorial_UI> {
@@ -28,7 +31,11 @@ public:
     plat::UiNode* plantillaTexto = nullptr;   // label template of values and captions
     plat::UiNode* plantillaBarra = nullptr;   // image template of a bar
     plat::UiNode* plantillaCarril = nullptr;  // image template of the track behind a bar
+    plat::UiNode* plantillaBoton = nullptr;   // button template: compare, practise these
+    plat::UiNode* notas = nullptr;            // the note bank the compare control plays on
     float ancho = 984;                        // width to draw in, layout units
+    // Opens the drill: the page asks it for the intervals through PeticionPractica first.
+    std::function<void()> abrirPractica;
 
     static constexpr int kSemanas = 6;
     static constexpr int kDias = 14;
@@ -45,6 +52,10 @@ private:
     float Aciertos(float y);
     float Actividad(float y);
     float Confusiones(float y);
+    float QueSigue(float y);
+    plat::UiNode& Boton(const std::string& nombre, const std::string& texto, float x, float y, float w);
+    void Nota(std::int32_t midi) const;
+    plat::Routine Comparar(std::int32_t preguntado, std::int32_t respondido);
     plat::UiNode& Texto(const plat::UiNode& plantilla, const std::string& texto, float x, float y, float w, float h);
     plat::UiNode& Caja(const plat::UiNode& plantilla, float x, float y, float w, float h);
 

@@ -340,6 +340,33 @@ void RegistroHistorial::AlComprobarExamen() {
     EncargarVolcado();
 }
 
+void RegistroHistorial::AnadirPractica(ExamenRegistrado practica) {
+    Asegurar();
+    Estado& est = Est();
+    practica.practica = true;
+    TrabajadorHistorial* t = est.trabajador.get();
+    std::shared_ptr<Lado> lado = est.lado;
+    const std::filesystem::path ruta = Ruta();
+    const std::int64_t ticks = plat::Svc().LocalTimeTicks();
+    t->Encargar([t, lado, ruta, ticks, practica = std::move(practica)] {
+        bool ocupado = false;
+        HistorialExamenes* historial = Abrir(*t, *lado, ruta, ticks, ocupado);
+        if (historial == nullptr) {
+            return;
+        }
+        try {
+            historial->Anadir(practica);
+            if (lado->pares) {
+                lado->pares->Sumar(practica);
+            }
+            t->Devolver([] { ++Est().version; });
+        } catch (const ErrorHistorial& e) {
+            Log(e);
+            Avisar(*t, e.SinEscritura() ? texto::kHistorialSoloLectura : texto::kHistorialSinGuardar);
+        }
+    });
+}
+
 void RegistroHistorial::Leer(Listo listo) {
     Asegurar();
     Estado& est = Est();
@@ -405,6 +432,9 @@ void RegistroHistorial::Resumir(std::int64_t hoy, int semanas, int dias, Resumen
                     resumen->series[a.intervalo] = {a.id, AciertoPorSemana(examenes, a.intervalo, hoy, semanas)};
                 }
                 resumen->dias = ActividadPorDia(examenes, hoy, dias);
+                if (semanas > 0) {
+                    resumen->recientes = AciertosRecientes(examenes, kRecientes);
+                }
             } catch (const ErrorHistorial& e) {
                 Log(e);
             }

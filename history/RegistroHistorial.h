@@ -48,6 +48,11 @@ public:
     // Questions the record has counted, over all levels: the mark of a pending exam.
     static std::int64_t PreguntasDelRegistro();
 
+    // Appends a drill session (practica set) on the history's thread. It never
+    // touches the record, so no pending note is needed: a drill lost to a kill
+    // loses only its own answers.
+    static void AnadirPractica(ExamenRegistrado practica);
+
     // Reads every exam on the history's thread and hands them to `listo` on the frame
     // thread (in this call without a thread).
     using Listo = std::function<void(const std::vector<ExamenRegistrado>&)>;

@@ -54,6 +54,18 @@ const std::string& Semanas() {
     return sql;
 }
 
+// The last ?1 questions of each interval, newest first by the exam's date, then
+// its order of asking: numbered in SQL, so only the counts come back.
+const std::string& Recientes() {
+    static const std::string sql =
+        "SELECT intervalo, count(*), sum(respuesta = intervalo) FROM (SELECT p.intervalo, p.respuesta, "
+        "row_number() OVER (PARTITION BY p.intervalo ORDER BY e.fecha DESC, e.id DESC, p.posicion DESC) AS n "
+        "FROM examen e CROSS JOIN pregunta p ON p.examen = e.id WHERE " +
+        ExamenValido("e") + " AND " + PreguntaValida("p") +
+        " AND p.midi_primera BETWEEN -2147483648 AND 2147483647) WHERE n <= ?1 GROUP BY intervalo";
+    return sql;
+}
+
 // Exams and time per day of the days shown, each exam's time clamped to ?5.
 const std::string& Dias() {
     static const std::string sql =
@@ -166,6 +178,17 @@ ResumenHistorial ResumenHistorial::Calcular(const BaseDatos& db, std::int64_t ho
                 ultima->second = s.Entero(4);
                 datos.id = a.id;
             }
+        }
+    }
+    if (semanas > 0) {
+        Sentencia s = db.Preparar(Recientes().c_str());
+        s.Enlazar(1, std::int64_t{kRecientes}).Enlazar(9, kUltimoTick);
+        while (s.Paso()) {
+            const auto intervalo = static_cast<std::int32_t>(s.Entero(0));
+            Acierto& a = r.recientes[intervalo];
+            a.intervalo = intervalo;
+            a.total = static_cast<int>(s.Entero(1));
+            a.bien = static_cast<int>(s.Entero(2));
         }
     }
     if (dias > 0) {

@@ -31,6 +31,9 @@ struct ResumenHistorial {
     std::map<std::int32_t, Serie> series;
     // The days shown, oldest first.
     std::vector<ActividadDia> dias;
+    // Per interval its last kRecientes questions (exams and drills) and how many
+    // were right; summed only with the weeks (the progress page's suggestion).
+    std::map<std::int32_t, Acierto> recientes;
 
     // Every question of all time as (asked, answered) -> how often, with the labels:
     // counted once a run in SQL, then kept up to date with each exam appended.

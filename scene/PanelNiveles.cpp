@@ -12,12 +12,17 @@ namespace {
 
 // 40 buttons in 8 rows of 5 fit the screen below the totals without scrolling.
 constexpr int kColumnas = 5;
-constexpr plat::Vec2 kBoton{180, 150};
+constexpr plat::Vec2 kBoton{180, Theme::kTarget};
 constexpr float kEspacioX = 21;
-constexpr float kEspacioY = 16;
-constexpr float kRejillaArriba = 560;
+constexpr float kEspacioY = 12;
+// The help line is a finger high: the way into the drill sits at its right.
+constexpr float kAyudaArriba = 300;
+constexpr float kAyudaAlto = Theme::kTarget;
+constexpr float kTotalesArriba = kAyudaArriba + kAyudaAlto + 16;
+constexpr float kRejillaArriba = kTotalesArriba + 140 + 20;
 constexpr float kRejillaAlto = 8 * kBoton.y + 7 * kEspacioY;
 constexpr float kCuenta = 30;
+constexpr float kAnchoAcciones = 300;
 
 plat::UiNode& BuildCuentaBoton(plat::UiNode& boton, const std::string& nombre, float x, const plat::Color& color) {
     plat::UiNode& cuenta = Theme::MakeLabel(boton, nombre, "0", TextStyle::Caption);
@@ -68,12 +73,19 @@ void BuildPanelNiveles(SceneContext& ctx) {
     titulo.rect = plat::RectTransform::TopBand(196, 100, Theme::kMargin);
     ctx.Fixed(texto::kTituloNiveles, titulo);
 
+    // The help line shares its row with the way into the drill (Ir-Practicar,
+    // added by the drill's builder into "Acciones-Niveles").
     plat::UiNode& ayuda = Theme::MakeLabel(panel, "Texto-Ayuda", "", TextStyle::Muted);
-    ayuda.rect = plat::RectTransform::TopBand(300, 84, Theme::kMargin);
+    ayuda.rect = plat::RectTransform::TopBand(kAyudaArriba, kAyudaAlto, Theme::kMargin);
+    ayuda.rect.sizeDelta.x -= kAnchoAcciones + Theme::kGap;
+    ayuda.rect.anchoredPosition.x -= (kAnchoAcciones + Theme::kGap) / 2;
     ctx.Fixed(texto::kAyudaNiveles, ayuda);
+    plat::UiNode& acciones = panel.AddChild("Acciones-Niveles");
+    acciones.rect = plat::RectTransform::TopBand(kAyudaArriba, kAyudaAlto, Theme::kMargin);
+    ctx.Register("Acciones-Niveles", acciones);
 
     plat::UiNode& totales = Theme::MakeCard(panel, "Totales");
-    totales.rect = plat::RectTransform::TopBand(400, 140, Theme::kMargin);
+    totales.rect = plat::RectTransform::TopBand(kTotalesArriba, 140, Theme::kMargin);
     plat::TextLabel& bien = BuildTotal(ctx, totales, 0.25F, texto::kNivelesTotalBien, "Texto-TotalBien", Theme::kRight);
     plat::TextLabel& mal = BuildTotal(ctx, totales, 0.75F, texto::kNivelesTotalMal, "Texto-TotalMal", Theme::kWrong);
 

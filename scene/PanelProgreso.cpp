@@ -1,9 +1,11 @@
 #include "scene/PanelProgreso.h"
 
+#include "core/Acceso.h"
 #include "core/Textos.h"
 #include "core/idioma/TextoSegunIdioma.h"
 #include "history/ProgresoHistorial_UI.h"
 #include "scene/Theme.h"
+#include "screens/AAUtilPantallas.h"
 #include "screens/MostrarOcultarPanel.h"
 #include "screens/ValoresPanel.h"
 
@@ -34,6 +36,7 @@ void BuildPanelProgreso(SceneContext& ctx) {
     plat::UiNode& valor = Theme::MakeLabel(plantillas, "Plantilla-Texto", "", TextStyle::Caption);
     plat::UiNode& barra = Theme::MakeImage(plantillas, "Plantilla-Barra", Theme::kPrimary, kRadioBarra);
     plat::UiNode& carril = Theme::MakeImage(plantillas, "Plantilla-Carril", Theme::kSurfaceAlt, kRadioBarra);
+    plat::UiNode& boton = Theme::MakeButton(plantillas, "Plantilla-Boton", "", ButtonStyle::Secondary);
 
     plat::UiNode& area = panel.AddChild("Area-Progreso");
     area.rect = plat::RectTransform::Stretch(0, kArribaContenido, 0, 0);
@@ -45,6 +48,13 @@ void BuildPanelProgreso(SceneContext& ctx) {
     progreso.plantillaTexto = &valor;
     progreso.plantillaBarra = &barra;
     progreso.plantillaCarril = &carril;
+    progreso.plantillaBoton = &boton;
+    progreso.notas = &ctx.Node("Notas");
+    // "Practise these" opens the drill, with the page's return link as any panel's.
+    plat::UiNode* practicar = &ctx.Node(paneles::kPracticar);
+    progreso.abrirPractica = [&panel, practicar] {
+        acceso::Herramienta<AAUtilPantallas>().MostrarYOcultarPanel_UI(panel, *practicar);
+    };
     progreso.ancho = plat::kReferenceWidth - 2 * Theme::kMargin;
 
     // Beside the way to the results table: the results panel leads on to the progress page.

@@ -2,6 +2,7 @@
 
 #include "core/Textos.h"
 #include "core/idioma/TextoSegunIdioma.h"
+#include "custom/IntervalosIniciales_UI.h"
 #include "history/PracticarFallos_UI.h"
 #include "scene/Theme.h"
 
@@ -15,6 +16,16 @@ void BuildPracticarFallos(plat::UiNode& panel, plat::UiNode& grid, float arriba)
                                          arriba + Theme::kButtonHeight / 2);
     boton.AddScript<historial::PracticarFallos_UI>().padre = &grid;
     boton.Child(0).AddScript<TextoSegunIdioma>().indice = texto::kPracticarFallos;
+
+    // In its place while the record has nothing switched on: the starter set.
+    plat::UiNode& iniciales = Theme::MakeButton(panel, "Button-Iniciales", "", ButtonStyle::Secondary);
+    iniciales.rect = boton.rect;
+    iniciales.Child(0).AddScript<TextoSegunIdioma>().indice = texto::kIniciales;
+    iniciales.SetActive(false);
+    auto& inicio = panel.AddScript<IntervalosIniciales_UI>();
+    inicio.padre = &grid;
+    inicio.botonIniciales = &iniciales;
+    inicio.botonFallos = &boton;
 }
 
 }  // namespace scene

@@ -14,6 +14,7 @@
 #include "scene/PanelInicio.h"
 #include "scene/PanelNiveles.h"
 #include "scene/PanelPersonalizar.h"
+#include "scene/PanelPracticar.h"
 #include "scene/PanelProgreso.h"
 #include "scene/PanelResultados.h"
 #include "scene/PanelResultadosTabla.h"
@@ -45,6 +46,7 @@ std::unique_ptr<plat::UiNode> BuildScene() {
     BuildPanelTeoria(ctx);
     BuildPentagramasTeoria(ctx);
     BuildCancionesTeoria(ctx);
+    BuildPanelPracticar(ctx);
     BuildPanelProgreso(ctx);
     // Home lists Sing before Settings: each builder adds its button to home.
     BuildPanelCantar(ctx);

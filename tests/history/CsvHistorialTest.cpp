@@ -25,13 +25,14 @@ TEST(CsvHistorial, OneRowPerQuestionWithTheExamBesideIt) {
     segundo.intervalosActivos = {{1, "m6 \u2191"}, {2, "P5 \u2191"}};
     segundo.preguntas[0].preguntado.id = "P5 \u2191";
     segundo.preguntas[0].respondido.id = "m6 \u2191";
+    segundo.practica = true;
     std::ostringstream out;
     CsvHistorial::Escribir({primero, segundo}, out);
     EXPECT_EQ(out.str(),
-              "taken,exam,level,tempo,listens,intervals_on,question,asked,first_note,answer,right\r\n"
-              "2026-03-02 09:15:00,1,2,10,3,I0 I1 I2,1,I0,60,I0,yes\r\n"
-              "2026-03-02 09:15:00,1,2,10,3,I0 I1 I2,2,I1,61,,no\r\n"
-              "2026-03-03 18:05:00,2,1,5,1,m6 \u2191 P5 \u2191,1,P5 \u2191,60,m6 \u2191,no\r\n");
+              "taken,exam,level,tempo,listens,intervals_on,question,asked,first_note,answer,right,mode\r\n"
+              "2026-03-02 09:15:00,1,2,10,3,I0 I1 I2,1,I0,60,I0,yes,exam\r\n"
+              "2026-03-02 09:15:00,1,2,10,3,I0 I1 I2,2,I1,61,,no,exam\r\n"
+              "2026-03-03 18:05:00,2,1,5,1,m6 \u2191 P5 \u2191,1,P5 \u2191,60,m6 \u2191,no,drill\r\n");
 }
 
 TEST(CsvHistorial, EmptyHistoryIsTheHeaderAlone) {
@@ -55,7 +56,8 @@ TEST(CsvHistorial, ExportKeepsEveryExamThatCanBeRead) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
     for (const char* sql : {"INSERT INTO pregunta VALUES (99, 0, 1, 'I1', 60, 1, 'I1')",
-                            "INSERT INTO examen VALUES (50, -9223372036854775808, 0, 3, 10, 3)",
+                            "INSERT INTO examen (id, fecha, duracion, nivel, tiempo, veces_repetir) VALUES (50, "
+                            "-9223372036854775808, 0, 3, 10, 3)",
                             "INSERT INTO pregunta VALUES (50, 0, 1, 'I1', 60, 1, 'I1')"}) {
         ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -90,6 +91,62 @@ TEST_F(HistorialExamenesTest, NewHistoryIsVersionedAndWritesAheadOfItsLog) {
     { const HistorialExamenes historial(Ruta()); }
     EXPECT_EQ(Sql(Ruta(), "PRAGMA user_version"), std::to_string(HistorialExamenes::kVersionEsquema));
     EXPECT_EQ(Sql(Ruta(), "PRAGMA journal_mode"), "wal");
+}
+
+// The tables as version 1 wrote them, before drills were marked, with one exam.
+constexpr const char* kVersion1 = R"sql(
+CREATE TABLE examen (id INTEGER PRIMARY KEY, fecha INTEGER NOT NULL, duracion INTEGER NOT NULL,
+  nivel INTEGER NOT NULL, tiempo INTEGER NOT NULL, veces_repetir INTEGER NOT NULL);
+CREATE TABLE intervalo_activo (examen INTEGER NOT NULL REFERENCES examen (id) ON DELETE CASCADE,
+  posicion INTEGER NOT NULL, intervalo INTEGER NOT NULL, id_intervalo TEXT NOT NULL, PRIMARY KEY (examen, posicion));
+CREATE TABLE pregunta (examen INTEGER NOT NULL REFERENCES examen (id) ON DELETE CASCADE,
+  posicion INTEGER NOT NULL, intervalo INTEGER NOT NULL, id_intervalo TEXT NOT NULL, midi_primera INTEGER NOT NULL,
+  respuesta INTEGER NOT NULL, id_respuesta TEXT NOT NULL, PRIMARY KEY (examen, posicion));
+CREATE INDEX examen_fecha ON examen (fecha);
+INSERT INTO examen (id, fecha, duracion, nivel, tiempo, veces_repetir) VALUES (1, 638765000000000000, 0, 1, 10, 3);
+INSERT INTO pregunta VALUES (1, 0, 6, 'm3 ↑', 60, 9, 'M3 ↑');
+PRAGMA user_version = 1;
+)sql";
+
+TEST_F(HistorialExamenesTest, AVersion1HistoryIsMigratedAndItsExamsStayExams) {
+    (void)Sql(Ruta(), kVersion1);
+    {
+        // Read only, it is read as it is and left at version 1.
+        const HistorialExamenes soloLeer(Ruta(), true);
+        const std::vector<ExamenRegistrado> leidos = soloLeer.Leer();
+        ASSERT_EQ(leidos.size(), 1U);
+        EXPECT_FALSE(leidos[0].practica);
+        EXPECT_EQ(leidos[0].preguntas.at(0).respondido.id, "M3 \u2191");
+    }
+    EXPECT_EQ(Sql(Ruta(), "PRAGMA user_version"), "1");
+
+    ExamenRegistrado practica = Examen(Dia(2), {{6, 6}, {9, 6}});
+    practica.practica = true;
+    {
+        HistorialExamenes historial(Ruta());
+        EXPECT_EQ(historial.Acceso(), HistorialExamenes::Modo::Escritura);
+        historial.Anadir(practica);
+    }
+    EXPECT_EQ(Sql(Ruta(), "PRAGMA user_version"), "2");
+    EXPECT_EQ(Sql(Ruta(), "SELECT group_concat(practica) FROM examen ORDER BY id"), "0,1");
+    const std::vector<ExamenRegistrado> leidos = HistorialExamenes(Ruta(), true).Leer();
+    ASSERT_EQ(leidos.size(), 2U);
+    EXPECT_FALSE(leidos[0].practica);
+    EXPECT_EQ(leidos[0].preguntas.size(), 1U);
+    EXPECT_EQ(leidos[1], practica);
+}
+
+TEST_F(HistorialExamenesTest, OnlyAOneMarksADrill) {
+    {
+        HistorialExamenes historial(Ruta());
+        historial.Anadir(Examen(Dia(0), {{0, 0}}));
+        historial.Anadir(Examen(Dia(1), {{0, 0}}));
+    }
+    (void)Sql(Ruta(), "UPDATE examen SET practica = 1 WHERE id = 1; UPDATE examen SET practica = 7 WHERE id = 2");
+    const std::vector<ExamenRegistrado> leidos = HistorialExamenes(Ruta()).Leer();
+    ASSERT_EQ(leidos.size(), 2U);
+    EXPECT_TRUE(leidos[0].practica);
+    EXPECT_FALSE(leidos[1].practica);
 }
 
 TEST_F(HistorialExamenesTest, OneExamIsWrittenWholeOrNotAtAll) {
@@ -218,16 +275,25 @@ TEST_F(HistorialExamenesTest, RowsTheAppDidNotWriteAreLeftOutAndCounted) {
         "intervalo, id_intervalo, "
         "midi_primera, respuesta, id_respuesta); INSERT INTO pregunta SELECT * FROM p0; DROP TABLE p0;"
         "ALTER TABLE examen RENAME TO e0; CREATE TABLE examen (id INTEGER PRIMARY KEY, fecha, duracion, nivel, "
-        "tiempo, veces_repetir); INSERT INTO examen SELECT * FROM e0; DROP TABLE e0;";
+        "tiempo, veces_repetir, practica); INSERT INTO examen SELECT * FROM e0; DROP TABLE e0;";
     const CasoFila casos[] = {
         {"question of no exam", "INSERT INTO pregunta VALUES (99, 0, 1, 'I1', 60, 1, 'I1')", 2},
         {"question with a NULL exam", "INSERT INTO pregunta VALUES (NULL, 0, 1, 'I1', 60, 1, 'I1')", 2},
         {"active interval of no exam", "INSERT INTO intervalo_activo VALUES (77, 0, 1, 'I1')", 2},
         {"MIDI number of 2^40", "INSERT INTO pregunta VALUES (1, 9, 1, 'I1', 1099511627776, 1, 'I1')", 2},
         {"text for a number", "INSERT INTO pregunta VALUES (1, 9, 'x', 'I1', 60, 1, 'I1')", 2},
-        {"level of 2^31", "INSERT INTO examen VALUES (50, 639000000000000000, 0, 2147483648, 10, 3)", 2},
-        {"date of INT64_MIN", "INSERT INTO examen VALUES (51, -9223372036854775808, 0, 3, 10, 3)", 2},
-        {"NULL level", "INSERT INTO examen VALUES (52, 639000000000000000, 0, NULL, 10, 3)", 2},
+        {"level of 2^31",
+         "INSERT INTO examen (id, fecha, duracion, nivel, tiempo, veces_repetir) VALUES (50, 639000000000000000, 0, "
+         "2147483648, 10, 3)",
+         2},
+        {"date of INT64_MIN",
+         "INSERT INTO examen (id, fecha, duracion, nivel, tiempo, veces_repetir) VALUES (51, -9223372036854775808, 0, "
+         "3, 10, 3)",
+         2},
+        {"NULL level",
+         "INSERT INTO examen (id, fecha, duracion, nivel, tiempo, veces_repetir) VALUES (52, 639000000000000000, 0, "
+         "NULL, 10, 3)",
+         2},
     };
     for (const CasoFila& c : casos) {
         std::filesystem::remove(Ruta());
@@ -299,6 +365,12 @@ TEST_F(HistorialExamenesTest, TheSumsInSqlAreTheSumsOfTheExamsRead) {
                 EXPECT_EQ(total, semanas[w].total) << hoy << " " << intervalo << " " << w;
                 EXPECT_EQ(bien, semanas[w].bien) << hoy << " " << intervalo << " " << w;
             }
+        }
+        const std::map<std::int32_t, Acierto> recientes = AciertosRecientes(leidos, kRecientes);
+        ASSERT_EQ(r.recientes.size(), recientes.size());
+        for (const auto& [intervalo, a] : recientes) {
+            EXPECT_EQ(r.recientes.at(intervalo).total, a.total) << intervalo;
+            EXPECT_EQ(r.recientes.at(intervalo).bien, a.bien) << intervalo;
         }
         const std::vector<ActividadDia> dias = ActividadPorDia(leidos, Dia(hoy, 23), 14);
         ASSERT_EQ(r.dias.size(), dias.size());

@@ -107,12 +107,14 @@ TEST_F(PracticarFallosTest, SwitchesOnTheMissedOnesAndOffTheRestThroughTheToggle
         const std::int32_t celda = 5 * (i / 3 + 1) + 2 + i % 3;
         grid_->Child(static_cast<std::size_t>(celda)).Child(0).Get<plat::Toggle>().SetIsOnWithoutNotify(true);
     }
-    // 3 missed twice, 4 once in two, 0 and 1 always right; 2 and 5 never asked.
+    // 3 missed twice (taken for 0 and for 1), 4 once in two (taken for 0), 0 and 1
+    // always right; 2 and 5 never asked. 3 and 4 go on with 0, what both are taken
+    // for (the first of equal counts in catalogue order); 1 goes off.
     GuardarHistorial(Ruta(), {Examen(Dia(0), {{3, 0}, {3, 1}, {4, 4}, {4, 0}, {0, 0}, {1, 1}})});
     Pulsar();
-    EXPECT_EQ(Activos(), (std::vector<std::int32_t>{3, 4}));
+    EXPECT_EQ(Activos(), (std::vector<std::int32_t>{0, 3, 4}));
     // Every change went through a toggle's listener; unchanged ones were not touched.
-    std::vector<std::int32_t> esperados = {0, 1, 2, 3, 4, 5};
+    std::vector<std::int32_t> esperados = {1, 2, 3, 4, 5};
     std::sort(cambios_.begin(), cambios_.end());
     EXPECT_EQ(cambios_, esperados);
     EXPECT_TRUE(Avisado(texto::kPracticarHecho));
@@ -134,8 +136,8 @@ TEST_F(PracticarFallosTest, IntervalsTheCatalogueNoLongerHasAreLeftOut) {
 }
 
 TEST_F(PracticarFallosTest, AChosenRowOutOfSightScrollsToTheTopAndOneInSightStays) {
-    // Intervals 3 and 4 sit in row 2, below the two rows in view.
-    GuardarHistorial(Ruta(), {Examen(Dia(0), {{3, 0}, {4, 0}, {0, 0}})});
+    // Intervals 3 and 4, taken for each other, sit in row 2, below the two rows in view.
+    GuardarHistorial(Ruta(), {Examen(Dia(0), {{3, 4}, {4, 3}, {0, 0}})});
     Pulsar();
     Maquetar();
     EXPECT_FLOAT_EQ(ArribaDeFila(2), kArriba + kFila - kCelda);

@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "HistorialFixture.h"
+#include "core/Acceso.h"
 #include "core/Textos.h"
 #include "exam/ExamenFixture.h"
 #include "history/HistorialExamenes.h"
+#include "history/PeticionPractica.h"
 #include "history/ProgresoHistorial_UI.h"
 #include "history/RegistroHistorial.h"
+#include "platform/Accessible.h"
+#include "platform/Button.h"
 #include "support/TestApp.h"
 
 namespace historial {
@@ -43,6 +47,9 @@ protected:
         barra.Add<plat::Image>();
         plat::UiNode& carril = plantillas.AddChild("Carril");
         carril.Add<plat::Image>();
+        plat::UiNode& boton = plantillas.AddChild("Boton");
+        boton.Add<plat::Button>();
+        examen_prueba::CrearTexto(boton, "Text");
         pagina_ = &root->AddChild("Contenido");
         pagina_->rect = plat::RectTransform::TopBand(0, 0);
         auto& progreso = pagina_->AddScript<ProgresoHistorial_UI>();
@@ -50,6 +57,8 @@ protected:
         progreso.plantillaTitulo = &titulo;
         progreso.plantillaBarra = &barra;
         progreso.plantillaCarril = &carril;
+        progreso.plantillaBoton = &boton;
+        progreso.abrirPractica = [this] { ++abierta_; };
         pagina_->SetActive(false);
         app_ = std::make_unique<testing_support::TestApp>(std::move(root), "progreso");
         app_->Services().SetLocalTime(Dia(20, 12));
@@ -85,6 +94,7 @@ protected:
 
     std::unique_ptr<testing_support::TestApp> app_;
     plat::UiNode* pagina_ = nullptr;
+    int abierta_ = 0;  // times the page opened the drill
 };
 
 TEST_F(ProgresoHistorialTest, DrawsWeeksPerSwitchedOnIntervalDaysAndConfusions) {
@@ -119,6 +129,42 @@ TEST_F(ProgresoHistorialTest, DrawsWeeksPerSwitchedOnIntervalDaysAndConfusions) 
         EXPECT_TRUE(Muestra(T(titulo))) << titulo;
     }
     EXPECT_GT(pagina_->rect.sizeDelta.y, 1000.0F);
+}
+
+TEST_F(ProgresoHistorialTest, EachConfusionCanBeComparedAndThePageSuggestsDrillingThePair) {
+    // I1 heard as I4 three times, I9 right: the pair is suggested, and one tap
+    // asks the drill for both and opens it.
+    AAValores::miIntervalosEntrenamiento->IntervalosResultados[1].Activo = true;
+    AAValores::miIntervalosEntrenamiento->IntervalosResultados[4].Activo = true;
+    GuardarHistorial(Ruta(), {Examen(Dia(20, 9), {{1, 4}, {1, 4}, {1, 4}, {4, 4}})});
+    (void)PeticionPractica::Tomar();
+    Mostrar();
+    EXPECT_TRUE(Muestra(T(texto::kSugerenciaTitulo)));
+    const plat::UiNode* sugerencia = pagina_->FindChild("Texto-Sugerencia");
+    ASSERT_NE(sugerencia, nullptr);
+    // Named as the catalogue names them now.
+    EXPECT_EQ(sugerencia->Get<plat::TextLabel>().text,
+              T(texto::kSugerenciaPracticar) + " " + acceso::IdDeIntervalo(1) + ", " + acceso::IdDeIntervalo(4));
+    const plat::UiNode* comparar = pagina_->FindChild("Button-Comparar-1");
+    ASSERT_NE(comparar, nullptr);
+    EXPECT_EQ(comparar->Get<plat::Accessible>().name, T(texto::kComparar) + " I1, I4");
+    EXPECT_EQ(pagina_->FindChild("Button-Comparar-2"), nullptr);
+    plat::UiNode* boton = pagina_->FindChild("Button-Sugerencia");
+    ASSERT_NE(boton, nullptr);
+    boton->Get<plat::Button>().onClick.Invoke(boton, "onClick");
+    EXPECT_EQ(abierta_, 1);
+    EXPECT_EQ(PeticionPractica::Tomar(), (std::vector<std::int32_t>{1, 4}));
+    EXPECT_FALSE(PeticionPractica::Tomar().has_value()) << "taken once";
+}
+
+TEST_F(ProgresoHistorialTest, NothingMissedSaysKeepGoingWithNoButton) {
+    AAValores::miIntervalosEntrenamiento->IntervalosResultados[0].Activo = true;
+    GuardarHistorial(Ruta(), {Examen(Dia(20, 9), {{0, 0}, {1, 1}})});
+    Mostrar();
+    const plat::UiNode* sugerencia = pagina_->FindChild("Texto-Sugerencia");
+    ASSERT_NE(sugerencia, nullptr);
+    EXPECT_EQ(sugerencia->Get<plat::TextLabel>().text, T(texto::kSugerenciaSeguir));
+    EXPECT_EQ(pagina_->FindChild("Button-Sugerencia"), nullptr);
 }
 
 // Rollback-journal mode, where another program's write lock also keeps readers out.
