@@ -139,7 +139,20 @@ enum : int {
     kNombreIntervalo18 = 223,
     kNombreIntervalo19 = 224,
     kCantarRepetir = 225,  // singing panel: replay the trace and the right interval
-    kCantidadTextos = 226
+    // The settings panel's sound: the instrument the notes are played on, and the volume.
+    kTituloInstrumento = 280,     // settings: heading over the instruments
+    kInstrumentoPiano = 281,      // the acoustic grand piano
+    kInstrumentoEpiano = 282,     // the electric piano
+    kInstrumentoGuitarra = 283,   // the nylon-string guitar
+    kInstrumentoCuerdas = 284,    // the string ensemble
+    kInstrumentoFlauta = 285,     // the flute
+    kInstrumentoClarinete = 286,  // the clarinet
+    kInstrumentoTrompa = 287,     // the French horn
+    kInstrumentoCoro = 288,       // the choir singing "aah"
+    kInstrumentoOrgano = 289,     // the organ
+    kInstrumentoAleatorio = 290,  // a different instrument for each question
+    kVolumen = 291,               // settings: heading over the volume slider
+    kCantidadTextos = 300
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

@@ -8,6 +8,7 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/AvisosExamen.h"
+#include "exam/InstrumentosExamen.h"
 #include "platform/Services.h"
 #include "platform/UiNode.h"
 
@@ -79,4 +80,5 @@ void AAUtilExamen::ObtenerPosicionesDeNotasAReproducir(plat::UiNode& notas) {
             AAValores::posicionesNotasAReproducir.push_back(jugador->SiblingIndex());
         }
     }
+    InstrumentosExamen::Sortear(AAValores::intervalosExamen.size());
 }

@@ -6,6 +6,7 @@
 #include "core/fichero/Ajustes.h"
 #include "core/idioma/TextoSegunIdioma.h"
 #include "scene/ElegirTamanoTexto.h"
+#include "scene/SeccionSonido.h"
 #include "scene/Theme.h"
 #include "screens/MostrarOcultarPanel.h"
 #include "screens/ValoresPanel.h"
@@ -60,6 +61,7 @@ void BuildPanelAjustes(SceneContext& ctx) {
     contenido.rect = plat::RectTransform::TopBand(0, 0, Theme::kMargin);
     contenido.Get<plat::VerticalLayout>().fitHeight = true;
     BuildTamanoTexto(contenido);
+    BuildSeccionSonido(contenido);
 
     plat::UiNode& ir = Theme::MakeButton(ctx.Node("Inicio-Botones"), "Ir-Ajustes", "", ButtonStyle::Secondary);
     ir.AddScript<MostrarOcultarPanel>().panelMostrar = &panel;

@@ -174,8 +174,8 @@ bool WriteFlac(const std::filesystem::path& path, const Samples& s, float gain) 
     for (std::size_t i = 0; i < s.size(); ++i) {
         pcm[i] = static_cast<FLAC__int32>(std::lround(std::clamp(s[i] * gain, -1.0F, 1.0F) * 32767.0F));
     }
-    const bool written = FLAC__stream_encoder_process_interleaved(encoder.get(), pcm.data(),
-                                                                  static_cast<unsigned>(pcm.size())) != 0;
+    const bool written =
+        FLAC__stream_encoder_process_interleaved(encoder.get(), pcm.data(), static_cast<unsigned>(pcm.size())) != 0;
     if (FLAC__stream_encoder_finish(encoder.get()) == 0 || !written) {
         return false;
     }
@@ -254,8 +254,11 @@ double DeviationCents(const Samples& s, int note) {
     const double period = kRate / expected;
     const std::size_t n = kRate / 2;
     const auto span = static_cast<std::size_t>(period * 40) + 8;
-    std::vector<double> x = Slice(s, kRate * 3 / 10, n + span);
+    // Filtered from the attack on, so the stretch measured carries no start-up of the filter.
+    constexpr std::size_t kSettled = kRate * 3 / 10;
+    std::vector<double> x = Slice(s, 0, kSettled + n + span);
     LowPass(x, 1.5 * expected);
+    x.erase(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(kSettled));
     const double wide = std::pow(2.0, 2 / 12.0);
     const double first =
         PeakLag(x, n, static_cast<std::size_t>(period / wide), static_cast<std::size_t>(period * wide));
@@ -326,14 +329,25 @@ int main(int argc, char** argv) {
         pitch[k] = 100.0 * static_cast<double>(k);
     }
     // Later passes take what the first left, each by the secant through the last two
-    // (a sample may answer a retuning by more or less than it asked for).
+    // (a sample may answer a retuning by more or less than it asked for); each key
+    // keeps the retuning that measured closest.
     std::array<double, 128> lastShift{};
     std::array<double, 128> lastDeviation{};
-    for (int pass = 0; pass < kTuningPasses; ++pass) {
+    std::array<double, 128> bestShift{};
+    std::array<double, 128> bestDeviation{};
+    bestDeviation.fill(1e9);
+    for (int pass = 0; pass <= kTuningPasses; ++pass) {
         for (int note = kFirstNote; note <= kLastNote; ++note) {
             const auto k = static_cast<std::size_t>(note);
             const double shift = pitch[k] - 100.0 * note;
-            const double deviation = DeviationCents(Render(synth.get(), *instrument, note), note);
+            Samples rendered = Render(synth.get(), *instrument, note);
+            // Measured as the app will play it: from the attack.
+            TrimLead(rendered);
+            const double deviation = DeviationCents(rendered, note);
+            if (std::fabs(deviation) < std::fabs(bestDeviation[k])) {
+                bestDeviation[k] = deviation;
+                bestShift[k] = shift;
+            }
             double slope = 1;
             if (pass > 0 && std::fabs(shift - lastShift[k]) > 0.05) {
                 slope = (deviation - lastDeviation[k]) / (shift - lastShift[k]);
@@ -343,7 +357,7 @@ int main(int argc, char** argv) {
             }
             lastShift[k] = shift;
             lastDeviation[k] = deviation;
-            pitch[k] -= deviation / slope;
+            pitch[k] = pass < kTuningPasses ? pitch[k] - deviation / slope : 100.0 * note + bestShift[k];
         }
         if (fluid_synth_activate_key_tuning(synth.get(), 0, 0, "equal temperament", pitch.data(), 1) != FLUID_OK ||
             fluid_synth_activate_tuning(synth.get(), 0, 0, 0, 1) != FLUID_OK) {
@@ -358,12 +372,12 @@ int main(int argc, char** argv) {
     int worstNote = kFirstNote;
     for (int note = kFirstNote; note <= kLastNote; ++note) {
         notes.push_back(Render(synth.get(), *instrument, note));
+        TrimLead(notes.back());
         const double off = std::fabs(DeviationCents(notes.back(), note));
         if (off > worst) {
             worst = off;
             worstNote = note;
         }
-        TrimLead(notes.back());
         peak = std::max(peak, Peak(notes.back()));
     }
     std::printf("RenderNotes: %s, %d notes, largest pitch deviation %.2f cents (MIDI %d)\n", instrument->id,

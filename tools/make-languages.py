@@ -1273,6 +1273,43 @@ MESSAGES = [
     T("kNombreIntervalo18", "an augmented eleventh", "una undécima aumentada", "une onzième augmentée", "eine übermäßige Undezime", "uma décima primeira aumentada", "un'undicesima eccedente"),
     T("kNombreIntervalo19", "a perfect twelfth", "una duodécima justa", "une douzième juste", "eine reine Duodezime", "uma décima segunda justa", "una dodicesima giusta"),
     T("kCantarRepetir", "Replay", "Repetir", "Réécouter", "Nochmal anhören", "Ouvir de novo", "Riascolta"),
+    # The settings panel's sound.
+    T("kTituloInstrumento", "Instrument", "Instrumento", "Instrument", "Instrument", "Instrumento", "Strumento"),
+    T("kInstrumentoPiano", "Piano", "Piano", "Piano", "Klavier", "Piano", "Pianoforte"),
+    T(
+        "kInstrumentoEpiano",
+        "Electric piano",
+        "Piano eléctrico",
+        "Piano électrique",
+        "E-Piano",
+        "Piano elétrico",
+        "Piano elettrico",
+    ),
+    T(
+        "kInstrumentoGuitarra",
+        "Classical guitar",
+        "Guitarra clásica",
+        "Guitare classique",
+        "Konzertgitarre",
+        "Violão",
+        "Chitarra classica",
+    ),
+    T("kInstrumentoCuerdas", "Strings", "Cuerdas", "Cordes", "Streicher", "Cordas", "Archi"),
+    T("kInstrumentoFlauta", "Flute", "Flauta", "Flûte", "Flöte", "Flauta", "Flauto"),
+    T("kInstrumentoClarinete", "Clarinet", "Clarinete", "Clarinette", "Klarinette", "Clarinete", "Clarinetto"),
+    T("kInstrumentoTrompa", "French horn", "Trompa", "Cor", "Horn", "Trompa", "Corno"),
+    T("kInstrumentoCoro", "Choir", "Coro", "Chœur", "Chor", "Coro", "Coro"),
+    T("kInstrumentoOrgano", "Organ", "Órgano", "Orgue", "Orgel", "Órgão", "Organo"),
+    T(
+        "kInstrumentoAleatorio",
+        "A different one each question",
+        "Uno distinto en cada pregunta",
+        "Un instrument différent à chaque question",
+        "Bei jeder Frage ein anderes",
+        "Um diferente a cada pergunta",
+        "Uno diverso a ogni domanda",
+    ),
+    T("kVolumen", "Volume", "Volumen", "Volume", "Lautstärke", "Volume", "Volume"),
 ]
 
 # Each language's typography, applied as its file is written.

@@ -17,6 +17,15 @@ public:
     // The text size in percent: one of kTamanos.
     static constexpr const char* kClaveTamanoTexto = "text-size";
     static constexpr int kTamanos[] = {100, 125, 150, 200};
+    // The instrument the notes sound in: one of kInstrumentos (the folders of the
+    // note samples), or kAleatorio for a different one each question.
+    static constexpr const char* kClaveInstrumento = "instrument";
+    static constexpr const char* kInstrumentos[] = {"piano",    "epiano", "guitar", "strings", "flute",
+                                                    "clarinet", "horn",   "choir",  "organ"};
+    static constexpr const char* kAleatorio = "random";
+    // The volume in percent, 0 to 100.
+    static constexpr const char* kClaveVolumen = "volume";
+    static constexpr int kVolumenMaximo = 100;
 
     // The values of a file's text, or why it is damaged.
     struct Lectura {
@@ -34,6 +43,13 @@ public:
     [[nodiscard]] static int TamanoTexto();
     // Sets, applies and saves the text size; a size not offered is ignored.
     static void CambiarTamanoTexto(int porcentaje);
+    // One of kInstrumentos or kAleatorio ("piano" by default).
+    [[nodiscard]] static std::string Instrumento();
+    // Sets, applies and saves the instrument; one not offered is ignored.
+    static void CambiarInstrumento(const std::string& instrumento);
+    [[nodiscard]] static int Volumen();
+    // Sets, applies and saves the volume, kept within 0 to 100.
+    static void CambiarVolumen(int porcentaje);
 
     static void Reset();
 

@@ -1,5 +1,6 @@
 // The settings file: what it reads, what it writes back, a damaged one set aside.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -53,7 +54,8 @@ struct AjustesFichero : testing::Test {
     std::filesystem::path ruta;
     AjustesFichero() {
         AAValores::Reset();
-        services.dataDir = std::filesystem::path(testing::TempDir()) / "ajustes-test";
+        // One folder per process: CTest runs the cases side by side.
+        services.dataDir = std::filesystem::path(testing::TempDir()) / ("ajustes-test-" + std::to_string(getpid()));
         std::filesystem::remove_all(services.dataDir);
         std::filesystem::create_directories(services.dataDir);
         ruta = services.dataDir / Ajustes::kNombreFichero;
