@@ -25,7 +25,7 @@ std::vector<std::string>& InstrumentosExamen::Examen() {
 }
 
 std::string InstrumentosExamen::Sortear() {
-    const std::string elegido = Ajustes::Instrumento();
+    std::string elegido = Ajustes::Instrumento();
     if (elegido != Ajustes::kAleatorio) {
         return elegido;
     }
@@ -43,7 +43,7 @@ void InstrumentosExamen::Sortear(std::size_t preguntas) {
 
 std::string InstrumentosExamen::DePregunta(std::size_t q) {
     // An instrument chosen since the exam was made is heard at once.
-    const std::string elegido = Ajustes::Instrumento();
+    std::string elegido = Ajustes::Instrumento();
     if (elegido != Ajustes::kAleatorio) {
         return elegido;
     }

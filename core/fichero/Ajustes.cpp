@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/AvisoUsuario.h"
@@ -94,7 +95,9 @@ Ajustes::Lectura Ajustes::Leer(const std::string& texto) {
             return lectura;
         }
         if ((clave == kClaveInstrumento && !EsInstrumento(valor)) || (clave == kClaveVolumen && !LeerVolumen(valor))) {
-            lectura.defecto = "line " + std::to_string(numero) + ": no " + clave + " " + valor;
+            std::string defecto = "line " + std::to_string(numero) + ": no ";
+            defecto.append(clave).append(" ").append(valor);
+            lectura.defecto = std::move(defecto);
             return lectura;
         }
         lectura.valores[clave] = valor;
