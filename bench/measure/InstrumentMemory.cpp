@@ -5,6 +5,7 @@
 // samples of a question decoded, for each instrument from cold).
 //
 //   SDL_AUDIODRIVER=dummy InstrumentMemory [--instrument piano|...|random] [--questions 40]
+//                                          [--width 540] [--height 960]
 
 #include <sys/resource.h>
 
@@ -55,9 +56,13 @@ int main(int argc, char** argv) {
             questions = std::atoi(argv[i + 1]);
         } else if (arg == "--instrument") {
             instrument = argv[i + 1];
+        } else if (arg == "--width") {
+            bench::windowW = std::atoi(argv[i + 1]);
+        } else if (arg == "--height") {
+            bench::windowH = std::atoi(argv[i + 1]);
         }
     }
-    const auto data = std::filesystem::temp_directory_path() / "cantrelo-bench-instruments";
+    const auto data = std::filesystem::temp_directory_path() / ("cantrelo-bench-instruments-" + instrument);
     std::filesystem::remove_all(data);
     InstrumentosExamen::Sembrar(1);
     bench::Rig rig(data, plat::sdl::SdlAudio::kDefaultChunk);
