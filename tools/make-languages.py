@@ -1303,11 +1303,11 @@ MESSAGES = [
     T(
         "kInstrumentoAleatorio",
         "A different one each question",
-        "Uno distinto en cada pregunta",
+        "Un instrumento distinto en cada pregunta",
         "Un instrument différent à chaque question",
-        "Bei jeder Frage ein anderes",
-        "Um diferente a cada pergunta",
-        "Uno diverso a ogni domanda",
+        "Bei jeder Frage ein anderes Instrument",
+        "Um instrumento diferente a cada pergunta",
+        "Uno strumento diverso a ogni domanda",
     ),
     T("kVolumen", "Volume", "Volumen", "Volume", "Lautstärke", "Volume", "Volume"),
 ]
