@@ -12,6 +12,7 @@
 #include "core/AAValores.h"
 #include "core/ComprobacionInstalacion.h"
 #include "core/fichero/Fichero.h"
+#include "exam/InstrumentosExamen.h"
 #include "history/CsvHistorial.h"
 #include "history/RegistroHistorial.h"
 #include "platform/App.h"
@@ -261,6 +262,7 @@ public:
         plat::InstallServices(&services);
         if (o.seed) {
             services.Rng().Seed(*o.seed);
+            InstrumentosExamen::Sembrar(*o.seed);
         }
         plat::InstallAudio(&audio);
     }

@@ -196,6 +196,19 @@ enum : int {
     kInicialesHecho = 318,        // banner: the starter set is on
     kPracticarTuRespuesta = 319,  // drill panel: "<text> M3 ↑" under a wrong answer
     kPracticarPuntuacion = 320,   // drill panel: "<text> 3 / 4", the running score
+    // The settings panel's sound: the instrument the notes are played on, and the volume.
+    kTituloInstrumento = 280,     // settings: heading over the instruments
+    kInstrumentoPiano = 281,      // the acoustic grand piano
+    kInstrumentoEpiano = 282,     // the electric piano
+    kInstrumentoGuitarra = 283,   // the nylon-string guitar
+    kInstrumentoCuerdas = 284,    // the string ensemble
+    kInstrumentoFlauta = 285,     // the flute
+    kInstrumentoClarinete = 286,  // the clarinet
+    kInstrumentoTrompa = 287,     // the French horn
+    kInstrumentoCoro = 288,       // the choir singing "aah"
+    kInstrumentoOrgano = 289,     // the organ
+    kInstrumentoAleatorio = 290,  // a different instrument for each question
+    kVolumen = 291,               // settings: heading over the volume slider
     kCantidadTextos = 410         // one past the highest text index in use or reserved
 };
 

@@ -8,6 +8,8 @@
 #include "core/AAValores.h"
 #include "core/Acceso.h"
 #include "core/AvisosExamen.h"
+#include "exam/InstrumentosExamen.h"
+#include "platform/AudioPlayer.h"
 #include "platform/Services.h"
 #include "platform/UiNode.h"
 
@@ -78,5 +80,12 @@ void AAUtilExamen::ObtenerPosicionesDeNotasAReproducir(plat::UiNode& notas) {
             }
             AAValores::posicionesNotasAReproducir.push_back(jugador->SiblingIndex());
         }
+    }
+    InstrumentosExamen::Sortear(AAValores::intervalosExamen.size());
+    // The first question's samples are ready before Listen is pressed, so its first note is not held up.
+    if (AAValores::posicionesNotasAReproducir.size() >= 2) {
+        InstrumentosExamen::Preparar(
+            0, {acceso::HijoEn(notas, AAValores::posicionesNotasAReproducir[0]).Get<plat::AudioPlayer>().clip,
+                acceso::HijoEn(notas, AAValores::posicionesNotasAReproducir[1]).Get<plat::AudioPlayer>().clip});
     }
 }

@@ -7,6 +7,7 @@
 #include "core/Textos.h"
 #include "core/idioma/RotuloIdioma.h"
 #include "exam/AAUtilExamen.h"
+#include "exam/InstrumentosExamen.h"
 #include "platform/UiNode.h"
 
 namespace {
@@ -18,6 +19,16 @@ const plat::AudioPlayer& Jugador(std::int32_t posNota, const plat::UiNode& notas
 
 std::int32_t PosicionAReproducir(std::size_t i) {
     return AAValores::posicionesNotasAReproducir.at(i);
+}
+
+// Loads question q's two samples ahead of its first note, so that a new instrument
+// never holds a note up.
+void PrepararPregunta(std::size_t q, const plat::UiNode& notas) {
+    if (2 * q + 1 >= AAValores::posicionesNotasAReproducir.size()) {
+        return;
+    }
+    InstrumentosExamen::Preparar(
+        q, {Jugador(PosicionAReproducir(2 * q), notas).clip, Jugador(PosicionAReproducir(2 * q + 1), notas).clip});
 }
 }  // namespace
 
@@ -43,6 +54,7 @@ plat::Routine AAUtilExamen::ReproducirSecuenciaDeIntervalos(float tiempoEntreNot
         buttonResponderTest.SetActive(true);
     }
     const float gapBase = PausaMelodica(tiempoEntreNotas);
+    PrepararPregunta(0, notas);
     // The lists are read afresh at every step: the listen button stops this routine
     // before it replaces them, so they never change under a running sequence.
     for (std::size_t i = 0; i < AAValores::posicionesNotasAReproducir.size(); i += 2) {
@@ -52,6 +64,7 @@ plat::Routine AAUtilExamen::ReproducirSecuenciaDeIntervalos(float tiempoEntreNot
         const float gap = acceso::TieneOrden(intervalo, acceso::kArmonico) ? 0.0F : gapBase;
         RotuloIdioma::Escribir(contadorTexto,
                                {texto::kContadorPregunta, RotuloIdioma::TrasEspacio(std::to_string(q + 1))});
+        InstrumentosExamen::SonarPregunta(q);
         ReproducirNota(PosicionAReproducir(i), notas);
         // The two notes of a harmonic question sound together: waiting for the next
         // frame would roll them a frame apart and push every later question off time.
@@ -59,6 +72,7 @@ plat::Routine AAUtilExamen::ReproducirSecuenciaDeIntervalos(float tiempoEntreNot
             co_await plat::WaitSeconds{gap};
         }
         ReproducirNota(PosicionAReproducir(i + 1), notas);
+        PrepararPregunta(q + 1, notas);
         co_await plat::WaitSeconds{tiempoEntreIntervalos};
     }
     RotuloIdioma::Escribir(contadorTexto, {texto::kContadorFin});
@@ -80,6 +94,7 @@ plat::Routine AAUtilExamen::ReproducirIntervalo(float tiempoEntreNotas, std::int
     } else if (!acceso::TieneOrden(intervalo, acceso::kAscendente)) {
         co_return;  // no other kind has notes to play
     }
+    InstrumentosExamen::SonarVistaPrevia();
     ReproducirNota(primera, notas);
     if (gap > 0) {
         co_await plat::WaitSeconds{gap};

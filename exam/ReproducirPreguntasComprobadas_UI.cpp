@@ -13,6 +13,7 @@
 #include "core/idioma/RotuloIdioma.h"
 #include "exam/AAUtilExamen.h"
 #include "exam/GestionarRutinasPanelEscuchar.h"
+#include "exam/InstrumentosExamen.h"
 #include "platform/UiNode.h"
 
 namespace {
@@ -175,6 +176,8 @@ float ReproducirPreguntasComprobadas_UI::Gap() const {
 void ReproducirPreguntasComprobadas_UI::Reproducir(std::int32_t q) {
     StopAllRoutines();
     const auto k = static_cast<std::size_t>(q);
+    // The replay sounds as the question did; an answer beside it too, so only the interval differs.
+    InstrumentosExamen::SonarPregunta(k);
     const IntervaloExamen& pregunta = AAValores::intervalosExamen.at(k);
     const IntervaloRespuesta& respuesta = AAValores::intervalosRespuesta.at(k);
     const std::int32_t primera = AAValores::posicionesNotasAReproducir.at(2 * k);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -14,8 +15,16 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
     virtual ~AudioDevice() = default;
 
-    virtual void Play(int player, const std::string& clip, double at) = 0;
+    // Starts clip (a MIDI number) of an instrument (a folder of samples, "piano").
+    virtual void Play(int player, const std::string& clip, double at, const std::string& instrument) = 0;
+    // Of the instrument in use (SetInstrument).
+    void Play(int player, const std::string& clip, double at);
     virtual void Stop(int player) = 0;
+    // The notes that may sound next: a device that loads samples loads them now,
+    // so those notes start on their sample.
+    virtual void Prepare(const std::string& /*instrument*/, const std::vector<std::string>& /*clips*/) {}
+    // 0 (silent) to 1 (as rendered).
+    virtual void SetVolume(float /*volume*/) {}
     [[nodiscard]] virtual bool IsPlaying(int player) const = 0;
     // False when no sound reaches the user (no sound device): the players stay silent.
     [[nodiscard]] virtual bool HasOutput() const { return true; }
@@ -26,6 +35,10 @@ public:
 
 // Output samples per second of every device and of the audio log's sample times.
 constexpr int kSampleRate = 44100;
+
+// The instrument players sound in (the folder of its samples); "piano" until set.
+const std::string& CurrentInstrument();
+void SetInstrument(const std::string& instrument);
 
 // The installed device; a silent sink when none was installed.
 AudioDevice& Audio();

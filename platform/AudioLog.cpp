@@ -14,11 +14,12 @@ AudioLog::AudioLog(const std::string& path) : out_(path, std::ios::trunc) {
     }
 }
 
-void AudioLog::Write(double seconds, const char* event, const std::string& clip, std::int64_t sample) {
+void AudioLog::Write(double seconds, const char* event, const std::string& clip, std::int64_t sample,
+                     const std::string& instrument) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%.3f", seconds);
     // Written as it happens, so nothing is kept and a crash loses nothing.
-    out_ << stamp << ' ' << event << ' ' << clip << ' ' << sample << '\n';
+    out_ << stamp << ' ' << event << ' ' << clip << ' ' << sample << ' ' << instrument << '\n';
     out_.flush();
 }
 

@@ -8,6 +8,7 @@
 #include "scene/AjusteToleranciaCanto.h"
 #include "scene/ElegirTamanoTexto.h"
 #include "scene/SeccionTema.h"
+#include "scene/SeccionSonido.h"
 #include "scene/Theme.h"
 #include "screens/MostrarOcultarPanel.h"
 #include "screens/ValoresPanel.h"
@@ -66,6 +67,7 @@ void BuildPanelAjustes(SceneContext& ctx) {
     BuildTamanoTexto(contenido);
     BuildSeccionTema(ctx, Seccion(contenido, "Seccion-Tema", texto::kTema));
     BuildAjusteToleranciaCanto(Seccion(contenido, "Seccion-Canto", texto::kAjustesCanto));
+    BuildSeccionSonido(contenido);
 
     plat::UiNode& ir = Theme::MakeButton(ctx.Node("Inicio-Botones"), "Ir-Ajustes", "", ButtonStyle::Secondary);
     ir.AddScript<MostrarOcultarPanel>().panelMostrar = &panel;

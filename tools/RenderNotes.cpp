@@ -1,9 +1,11 @@
-// Renders the note samples the app plays: MIDI 36 to 96 from the acoustic grand
-// piano (program 0) of a General MIDI SoundFont, one 16-bit mono WAV per note,
-// from its attack to where it has faded below the last bit.
+// Renders the note samples the app plays for one instrument: MIDI 36 to 96 from
+// a program of a General MIDI SoundFont, one 16-bit mono FLAC per note in
+// OUT_DIR/INSTRUMENT/, from its attack to where it has faded below the last bit.
+// Every note is retuned to within kWorstCents of its pitch, or nothing is written.
 //
-//   RenderNotes OUT_DIR [SOUNDFONT]
+//   RenderNotes OUT_DIR INSTRUMENT [SOUNDFONT]
 
+#include <FLAC/stream_encoder.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,17 +28,48 @@ constexpr int kFirstNote = 36;
 constexpr int kLastNote = 96;
 constexpr int kRate = 44100;
 constexpr int kVelocity = 96;
-constexpr double kHoldSeconds = 2.5;
-constexpr double kReleaseSeconds = 1.0;
 constexpr double kFadeSeconds = 0.012;
-// Loudest sample of the whole set; leaves headroom for notes that overlap in the mixer.
-constexpr float kPeak = 0.6F;
+constexpr double kWorstCents = 3.5;
+constexpr int kTuningPasses = 3;
 // Leading samples quieter than this fraction of the note's peak are silence before the attack.
 constexpr float kOnsetFraction = 0.003F;
 constexpr int kPreRoll = 16;
 
 constexpr std::array<const char*, 2> kSoundFonts = {"/usr/share/sounds/sf2/FluidR3_GM.sf2",
                                                     "/usr/share/sounds/sf2/default-GM.sf2"};
+
+// The timbres the app offers. A sustained one holds as long as a note of the exam
+// needs (the next note follows within the slider's 3 s, then it may stop), so it
+// takes a fraction of a decaying one's room; it is quieter at its peak because
+// it stays near it.
+struct Instrument {
+    const char* id;
+    int program;
+    double holdSeconds;
+    double releaseSeconds;
+    // Loudest sample of the instrument's set; leaves headroom for notes that overlap in the mixer.
+    float peak;
+};
+constexpr std::array<Instrument, 9> kInstruments = {{
+    {"piano", 0, 2.5, 1.0, 0.6F},
+    {"epiano", 4, 2.5, 0.8, 0.6F},
+    {"guitar", 24, 2.5, 0.6, 0.6F},
+    {"strings", 48, 1.8, 0.5, 0.45F},
+    {"flute", 73, 1.8, 0.4, 0.45F},
+    {"clarinet", 71, 1.8, 0.4, 0.45F},
+    {"horn", 60, 1.8, 0.4, 0.45F},
+    {"choir", 52, 1.8, 0.5, 0.45F},
+    {"organ", 19, 1.8, 0.4, 0.4F},
+}};
+
+const Instrument* FindInstrument(std::string_view id) {
+    for (const Instrument& i : kInstruments) {
+        if (id == i.id) {
+            return &i;
+        }
+    }
+    return nullptr;
+}
 
 struct SynthDeleter {
     void operator()(fluid_synth_t* s) const { delete_fluid_synth(s); }
@@ -48,8 +82,8 @@ struct SettingsDeleter {
 using Samples = std::vector<float>;
 
 std::string FindSoundFont(int argc, char** argv) {
-    if (argc > 2) {
-        return argv[2];
+    if (argc > 3) {
+        return argv[3];
     }
     for (const char* path : kSoundFonts) {
         if (std::filesystem::exists(path)) {
@@ -59,9 +93,9 @@ std::string FindSoundFont(int argc, char** argv) {
     return {};
 }
 
-Samples Render(fluid_synth_t* synth, int note) {
-    const auto hold = static_cast<std::size_t>(kHoldSeconds * kRate);
-    const auto release = static_cast<std::size_t>(kReleaseSeconds * kRate);
+Samples Render(fluid_synth_t* synth, const Instrument& instrument, int note) {
+    const auto hold = static_cast<std::size_t>(instrument.holdSeconds * kRate);
+    const auto release = static_cast<std::size_t>(instrument.releaseSeconds * kRate);
     Samples out(hold + release);
     std::vector<float> left(hold + release);
     std::vector<float> right(hold + release);
@@ -116,53 +150,34 @@ void FadeTail(Samples& s) {
     }
 }
 
-void Put16(std::vector<char>& out, std::uint16_t v) {
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>(v >> 8));
-}
-void Put32(std::vector<char>& out, std::uint32_t v) {
-    Put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
-    Put16(out, static_cast<std::uint16_t>(v >> 16));
-}
-
-std::vector<char> EncodeWav(const Samples& s, float gain) {
-    std::vector<char> out;
-    const auto dataBytes = static_cast<std::uint32_t>(s.size() * 2);
-    out.reserve(44 + dataBytes);
-    for (const char c : std::string_view("RIFF")) {
-        out.push_back(c);
-    }
-    Put32(out, 36 + dataBytes);
-    for (const char c : std::string_view("WAVEfmt ")) {
-        out.push_back(c);
-    }
-    Put32(out, 16);
-    Put16(out, 1);  // PCM
-    Put16(out, 1);  // mono
-    Put32(out, kRate);
-    Put32(out, kRate * 2);
-    Put16(out, 2);
-    Put16(out, 16);
-    for (const char c : std::string_view("data")) {
-        out.push_back(c);
-    }
-    Put32(out, dataBytes);
-    for (const float v : s) {
-        const float scaled = std::clamp(v * gain, -1.0F, 1.0F) * 32767.0F;
-        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(scaled))));
-    }
-    return out;
-}
+struct EncoderDeleter {
+    void operator()(FLAC__StreamEncoder* e) const { FLAC__stream_encoder_delete(e); }
+};
 
 // Writes a temporary file and renames it, so a stopped build never leaves half a sample.
-bool WriteFile(const std::filesystem::path& path, const std::vector<char>& bytes) {
+bool WriteFlac(const std::filesystem::path& path, const Samples& s, float gain) {
     const std::filesystem::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            return false;
-        }
+    std::unique_ptr<FLAC__StreamEncoder, EncoderDeleter> encoder(FLAC__stream_encoder_new());
+    if (!encoder) {
+        return false;
+    }
+    FLAC__stream_encoder_set_channels(encoder.get(), 1);
+    FLAC__stream_encoder_set_bits_per_sample(encoder.get(), 16);
+    FLAC__stream_encoder_set_sample_rate(encoder.get(), kRate);
+    FLAC__stream_encoder_set_compression_level(encoder.get(), 8);
+    FLAC__stream_encoder_set_total_samples_estimate(encoder.get(), s.size());
+    if (FLAC__stream_encoder_init_file(encoder.get(), tmp.c_str(), nullptr, nullptr) !=
+        FLAC__STREAM_ENCODER_INIT_STATUS_OK) {
+        return false;
+    }
+    std::vector<FLAC__int32> pcm(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        pcm[i] = static_cast<FLAC__int32>(std::lround(std::clamp(s[i] * gain, -1.0F, 1.0F) * 32767.0F));
+    }
+    const bool written =
+        FLAC__stream_encoder_process_interleaved(encoder.get(), pcm.data(), static_cast<unsigned>(pcm.size())) != 0;
+    if (FLAC__stream_encoder_finish(encoder.get()) == 0 || !written) {
+        return false;
     }
     std::error_code ec;
     std::filesystem::rename(tmp, path, ec);
@@ -237,10 +252,13 @@ double PeakLag(const std::vector<double>& x, std::size_t n, std::size_t lo, std:
 double DeviationCents(const Samples& s, int note) {
     const double expected = 440.0 * std::pow(2.0, (note - 69) / 12.0);
     const double period = kRate / expected;
-    const std::size_t n = kRate / 4;
+    const std::size_t n = kRate / 2;
     const auto span = static_cast<std::size_t>(period * 40) + 8;
-    std::vector<double> x = Slice(s, kRate / 10, n + span);
+    // Filtered from the attack on, so the stretch measured carries no start-up of the filter.
+    constexpr std::size_t kSettled = kRate * 3 / 10;
+    std::vector<double> x = Slice(s, 0, kSettled + n + span);
     LowPass(x, 1.5 * expected);
+    x.erase(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(kSettled));
     const double wide = std::pow(2.0, 2 / 12.0);
     const double first =
         PeakLag(x, n, static_cast<std::size_t>(period / wide), static_cast<std::size_t>(period * wide));
@@ -250,18 +268,19 @@ double DeviationCents(const Samples& s, int note) {
     return 1200 * std::log2(measured / expected);
 }
 
-std::unique_ptr<fluid_synth_t, SynthDeleter> MakeSynth(fluid_settings_t* settings, const std::string& soundFont) {
+std::unique_ptr<fluid_synth_t, SynthDeleter> MakeSynth(fluid_settings_t* settings, const std::string& soundFont,
+                                                       int program) {
     fluid_settings_setnum(settings, "synth.sample-rate", kRate);
     fluid_settings_setint(settings, "synth.reverb.active", 0);
     fluid_settings_setint(settings, "synth.chorus.active", 0);
-    // Only the piano's samples are read from the large SoundFont.
+    // Only the instrument's samples are read from the large SoundFont.
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(settings));
     if (!synth) {
         return nullptr;
     }
     const int id = fluid_synth_sfload(synth.get(), soundFont.c_str(), 1);
-    if (id == FLUID_FAILED || fluid_synth_program_select(synth.get(), 0, id, 0, 0) != FLUID_OK) {
+    if (id == FLUID_FAILED || fluid_synth_program_select(synth.get(), 0, id, 0, program) != FLUID_OK) {
         return nullptr;
     }
     fluid_synth_set_interp_method(synth.get(), -1, FLUID_INTERP_HIGHEST);
@@ -272,11 +291,22 @@ std::unique_ptr<fluid_synth_t, SynthDeleter> MakeSynth(fluid_settings_t* setting
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: RenderNotes OUT_DIR [SOUNDFONT]\n");
+    const Instrument* instrument = argc >= 3 ? FindInstrument(argv[2]) : nullptr;
+    Instrument trial{};
+    // RenderNotes OUT_DIR program:N tries a program of the SoundFont as a sustained instrument.
+    if (instrument == nullptr && argc >= 3 && std::string_view(argv[2]).starts_with("program:")) {
+        trial = {argv[2], std::atoi(argv[2] + 8), 1.8, 0.4, 0.45F};
+        instrument = &trial;
+    }
+    if (instrument == nullptr) {
+        std::fprintf(stderr, "usage: RenderNotes OUT_DIR INSTRUMENT [SOUNDFONT]\n  INSTRUMENT:");
+        for (const Instrument& i : kInstruments) {
+            std::fprintf(stderr, " %s", i.id);
+        }
+        std::fprintf(stderr, "\n");
         return 2;
     }
-    const std::filesystem::path outDir = argv[1];
+    const std::filesystem::path outDir = std::filesystem::path(argv[1]) / instrument->id;
     const std::string soundFont = FindSoundFont(argc, argv);
     if (soundFont.empty()) {
         std::fprintf(stderr, "RenderNotes: no General MIDI SoundFont in /usr/share/sounds/sf2 (fluid-soundfont-gm)\n");
@@ -285,51 +315,91 @@ int main(int argc, char** argv) {
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
-    auto synth = MakeSynth(settings.get(), soundFont);
+    auto synth = MakeSynth(settings.get(), soundFont, instrument->program);
     if (!synth) {
-        std::fprintf(stderr, "RenderNotes: cannot load the piano from %s\n", soundFont.c_str());
+        std::fprintf(stderr, "RenderNotes: cannot load %s from %s\n", instrument->id, soundFont.c_str());
         return 1;
     }
 
-    // The piano's own tuning is stretched (high notes sharp, low ones flat); each key
-    // is retuned by what the first rendering measured, so every sample is in tune.
+    // A SoundFont's own tuning is off here and there (a piano is stretched: high
+    // notes sharp, low ones flat; a sample may be a few cents out); each key is
+    // retuned by what the first rendering measured, so every sample is in tune.
     std::array<double, 128> pitch{};
     for (std::size_t k = 0; k < pitch.size(); ++k) {
         pitch[k] = 100.0 * static_cast<double>(k);
     }
-    for (int note = kFirstNote; note <= kLastNote; ++note) {
-        pitch[static_cast<std::size_t>(note)] -= DeviationCents(Render(synth.get(), note), note);
-    }
-    if (fluid_synth_activate_key_tuning(synth.get(), 0, 0, "equal temperament", pitch.data(), 1) != FLUID_OK ||
-        fluid_synth_activate_tuning(synth.get(), 0, 0, 0, 1) != FLUID_OK) {
-        std::fprintf(stderr, "RenderNotes: cannot retune the piano\n");
-        return 1;
+    // Later passes take what the first left, each by the secant through the last two
+    // (a sample may answer a retuning by more or less than it asked for); each key
+    // keeps the retuning that measured closest.
+    std::array<double, 128> lastShift{};
+    std::array<double, 128> lastDeviation{};
+    std::array<double, 128> bestShift{};
+    std::array<double, 128> bestDeviation{};
+    bestDeviation.fill(1e9);
+    for (int pass = 0; pass <= kTuningPasses; ++pass) {
+        for (int note = kFirstNote; note <= kLastNote; ++note) {
+            const auto k = static_cast<std::size_t>(note);
+            const double shift = pitch[k] - 100.0 * note;
+            Samples rendered = Render(synth.get(), *instrument, note);
+            // Measured as the app will play it: from the attack.
+            TrimLead(rendered);
+            const double deviation = DeviationCents(rendered, note);
+            if (std::fabs(deviation) < std::fabs(bestDeviation[k])) {
+                bestDeviation[k] = deviation;
+                bestShift[k] = shift;
+            }
+            double slope = 1;
+            if (pass > 0 && std::fabs(shift - lastShift[k]) > 0.05) {
+                slope = (deviation - lastDeviation[k]) / (shift - lastShift[k]);
+                if (slope < 0.3 || slope > 3) {
+                    slope = 1;
+                }
+            }
+            lastShift[k] = shift;
+            lastDeviation[k] = deviation;
+            pitch[k] = pass < kTuningPasses ? pitch[k] - deviation / slope : 100.0 * note + bestShift[k];
+        }
+        if (fluid_synth_activate_key_tuning(synth.get(), 0, 0, "equal temperament", pitch.data(), 1) != FLUID_OK ||
+            fluid_synth_activate_tuning(synth.get(), 0, 0, 0, 1) != FLUID_OK) {
+            std::fprintf(stderr, "RenderNotes: cannot retune %s\n", instrument->id);
+            return 1;
+        }
     }
 
     std::vector<Samples> notes;
     float peak = 0;
     double worst = 0;
+    int worstNote = kFirstNote;
     for (int note = kFirstNote; note <= kLastNote; ++note) {
-        notes.push_back(Render(synth.get(), note));
-        worst = std::max(worst, std::fabs(DeviationCents(notes.back(), note)));
+        notes.push_back(Render(synth.get(), *instrument, note));
         TrimLead(notes.back());
+        const double off = std::fabs(DeviationCents(notes.back(), note));
+        if (off > worst) {
+            worst = off;
+            worstNote = note;
+        }
         peak = std::max(peak, Peak(notes.back()));
     }
-    std::printf("RenderNotes: %d notes, largest pitch deviation %.2f cents\n", kLastNote - kFirstNote + 1, worst);
+    std::printf("RenderNotes: %s, %d notes, largest pitch deviation %.2f cents (MIDI %d)\n", instrument->id,
+                kLastNote - kFirstNote + 1, worst, worstNote);
+    if (worst > kWorstCents) {
+        std::fprintf(stderr, "RenderNotes: %s MIDI %d is %.2f cents off its pitch\n", instrument->id, worstNote, worst);
+        return 1;
+    }
     if (peak <= 0) {
         std::fprintf(stderr, "RenderNotes: the SoundFont rendered silence\n");
         return 1;
     }
-    // One gain for every note keeps the piano's own balance between low and high notes.
-    const float gain = kPeak / peak;
+    // One gain for every note keeps the instrument's own balance between low and high notes.
+    const float gain = instrument->peak / peak;
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
     for (int note = kFirstNote; note <= kLastNote; ++note) {
         Samples& s = notes[static_cast<std::size_t>(note - kFirstNote)];
         TrimTail(s, gain);
         FadeTail(s);
-        const std::filesystem::path path = outDir / (std::to_string(note) + ".wav");
-        if (!WriteFile(path, EncodeWav(s, gain))) {
+        const std::filesystem::path path = outDir / (std::to_string(note) + ".flac");
+        if (!WriteFlac(path, s, gain)) {
             std::fprintf(stderr, "RenderNotes: cannot write %s\n", path.string().c_str());
             return 1;
         }

@@ -11,7 +11,7 @@ set -euo pipefail
 run_packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  libpugixml-dev libfluidsynth-dev fluid-soundfont-gm fonts-dejavu-core
+  libpugixml-dev libfluidsynth-dev fluid-soundfont-gm libflac-dev fonts-dejavu-core
   libsqlite3-dev librsvg2-bin
   libatk1.0-dev libatk-bridge2.0-dev libx11-dev
 )

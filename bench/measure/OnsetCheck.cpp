@@ -7,8 +7,6 @@
 //
 //   OnsetCheck RECORDING.raw AUDIO.log NOTES_DIR [--channels 2] [--question 3.0] [--gap 1.0] [--verbose]
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +17,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/sdl/SampleBank.h"
 
 namespace {
 
@@ -50,26 +50,17 @@ std::vector<float> Difference(const std::vector<float>& x) {
     return d;
 }
 
-// The first kTemplate samples of a note file, as mono.
+// The first kTemplate samples of a note file, as the app decodes it.
 std::vector<float> Attack(const std::filesystem::path& path) {
-    SDL_AudioSpec formato{};
-    Uint8* data = nullptr;
-    Uint32 bytes = 0;
-    std::vector<float> out;
-    if (SDL_LoadWAV(path.string().c_str(), &formato, &data, &bytes) == nullptr || formato.format != AUDIO_S16LSB) {
+    const auto clip = plat::sdl::SampleBank::Decode(path);
+    if (!clip) {
         std::fprintf(stderr, "OnsetCheck: cannot read %s\n", path.string().c_str());
         std::exit(1);
     }
-    const auto* s = reinterpret_cast<const std::int16_t*>(data);
-    const std::size_t frames = bytes / 2 / formato.channels;
-    for (std::size_t f = 0; f < std::min(frames, kTemplate); ++f) {
-        float sum = 0;
-        for (int c = 0; c < formato.channels; ++c) {
-            sum += static_cast<float>(s[f * formato.channels + static_cast<std::size_t>(c)]);
-        }
-        out.push_back(sum / static_cast<float>(formato.channels));
+    std::vector<float> out;
+    for (std::size_t f = 0; f < std::min(clip->size(), kTemplate); ++f) {
+        out.push_back(static_cast<float>((*clip)[f]));
     }
-    SDL_FreeWAV(data);
     return out;
 }
 
@@ -129,8 +120,11 @@ int main(int argc, char** argv) {
         std::string seconds;
         std::string kind;
         std::string clip;
-        if (f >> seconds >> kind >> clip && kind == "play") {
-            notes.push_back(clip);
+        std::string sample;
+        std::string instrument;
+        // A note is its instrument's folder and its clip: "piano/60".
+        if (f >> seconds >> kind >> clip >> sample >> instrument && kind == "play") {
+            notes.push_back(instrument + "/" + clip);
         }
     }
     if (notes.empty() || rec.empty()) {
@@ -140,7 +134,7 @@ int main(int argc, char** argv) {
     std::map<std::string, std::vector<float>> attacks;
     for (const auto& n : notes) {
         if (!attacks.count(n)) {
-            attacks[n] = Difference(Attack(std::filesystem::path(argv[3]) / (n + ".wav")));
+            attacks[n] = Difference(Attack(std::filesystem::path(argv[3]) / (n + ".flac")));
         }
     }
     // The first note: the first sound of the recording, refined by its attack.

@@ -1,13 +1,16 @@
 #include "core/fichero/Ajustes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/AvisoUsuario.h"
 #include "core/Textos.h"
+#include "platform/AudioDevice.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -49,8 +52,31 @@ std::optional<int> ToleranciaValida(const std::string& valor) {
     return std::nullopt;
 }
 
+bool EsInstrumento(const std::string& valor) {
+    return valor == Ajustes::kAleatorio ||
+           std::any_of(std::begin(Ajustes::kInstrumentos), std::end(Ajustes::kInstrumentos),
+                       [&](const char* id) { return valor == id; });
+}
+
+std::optional<int> LeerVolumen(const std::string& valor) {
+    if (valor.empty() || valor.size() > 3 ||
+        !std::all_of(valor.begin(), valor.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const int v = std::stoi(valor);
+    return v <= Ajustes::kVolumenMaximo ? std::optional<int>(v) : std::nullopt;
+}
+
+void AplicarSonido() {
+    // "A different one each question" is drawn by the exam; until then the first one sounds.
+    const std::string instrumento = Ajustes::Instrumento();
+    plat::SetInstrument(instrumento == Ajustes::kAleatorio ? Ajustes::kInstrumentos[0] : instrumento);
+    plat::Audio().SetVolume(static_cast<float>(Ajustes::Volumen()) / static_cast<float>(Ajustes::kVolumenMaximo));
+}
+
 void Aplicar() {
     plat::TextScale::SetChosen(static_cast<float>(Ajustes::TamanoTexto()) / 100.0F);
+    AplicarSonido();
 }
 
 }  // namespace
@@ -83,6 +109,12 @@ Ajustes::Lectura Ajustes::Leer(const std::string& texto) {
         }
         if (clave == kClaveToleranciaCanto && !ToleranciaValida(valor)) {
             lectura.defecto = "line " + std::to_string(numero) + ": no singing tolerance " + valor;
+            return lectura;
+        }
+        if ((clave == kClaveInstrumento && !EsInstrumento(valor)) || (clave == kClaveVolumen && !LeerVolumen(valor))) {
+            std::string defecto = "line " + std::to_string(numero) + ": no ";
+            defecto.append(clave).append(" ").append(valor);
+            lectura.defecto = std::move(defecto);
             return lectura;
         }
         lectura.valores[clave] = valor;
@@ -187,6 +219,35 @@ void Ajustes::CambiarToleranciaCanto(int cents) {
         return;
     }
     Valores()[kClaveToleranciaCanto] = std::to_string(cents);
+    Guardar();
+}
+
+std::string Ajustes::Instrumento() {
+    const auto it = Valores().find(kClaveInstrumento);
+    return it != Valores().end() && EsInstrumento(it->second) ? it->second : kInstrumentos[0];
+}
+
+void Ajustes::CambiarInstrumento(const std::string& instrumento) {
+    if (!EsInstrumento(instrumento) || instrumento == Instrumento()) {
+        return;
+    }
+    Valores()[kClaveInstrumento] = instrumento;
+    AplicarSonido();
+    Guardar();
+}
+
+int Ajustes::Volumen() {
+    const auto it = Valores().find(kClaveVolumen);
+    return it != Valores().end() ? LeerVolumen(it->second).value_or(kVolumenMaximo) : kVolumenMaximo;
+}
+
+void Ajustes::CambiarVolumen(int porcentaje) {
+    const int v = std::clamp(porcentaje, 0, kVolumenMaximo);
+    if (v == Volumen()) {
+        return;
+    }
+    Valores()[kClaveVolumen] = std::to_string(v);
+    AplicarSonido();
     Guardar();
 }
 

@@ -24,6 +24,15 @@ public:
     // How far in cents either way a sung interval is right: 50, or 25 for advanced singers.
     static constexpr const char* kClaveToleranciaCanto = "sing-tolerance";
     static constexpr int kToleranciasCanto[] = {50, 25};
+    // The instrument the notes sound in: one of kInstrumentos (the folders of the
+    // note samples), or kAleatorio for a different one each question.
+    static constexpr const char* kClaveInstrumento = "instrument";
+    static constexpr const char* kInstrumentos[] = {"piano",    "epiano", "guitar", "strings", "flute",
+                                                    "clarinet", "horn",   "choir",  "organ"};
+    static constexpr const char* kAleatorio = "random";
+    // The volume in percent, 0 to 100.
+    static constexpr const char* kClaveVolumen = "volume";
+    static constexpr int kVolumenMaximo = 100;
 
     // The values of a file's text, or why it is damaged.
     struct Lectura {
@@ -41,6 +50,13 @@ public:
     [[nodiscard]] static int TamanoTexto();
     // Sets, applies and saves the text size; a size not offered is ignored.
     static void CambiarTamanoTexto(int porcentaje);
+    // One of kInstrumentos or kAleatorio ("piano" by default).
+    [[nodiscard]] static std::string Instrumento();
+    // Sets, applies and saves the instrument; one not offered is ignored.
+    static void CambiarInstrumento(const std::string& instrumento);
+    [[nodiscard]] static int Volumen();
+    // Sets, applies and saves the volume, kept within 0 to 100.
+    static void CambiarVolumen(int porcentaje);
 
     [[nodiscard]] static bool TemaOscuro();
     // Sets and saves the theme; the scene draws it (scene/AplicarTema).

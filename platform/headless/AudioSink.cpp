@@ -4,9 +4,9 @@
 
 namespace plat {
 
-void AudioSink::Play(int player, const std::string& clip, double at) {
-    voices_[player] = Voice{clip, at};
-    Record(at, "play", clip);
+void AudioSink::Play(int player, const std::string& clip, double at, const std::string& instrument) {
+    const Voice& voice = voices_[player] = Voice{clip, instrument, at};
+    Record(at, "play", voice);
 }
 
 void AudioSink::Stop(int player) {
@@ -14,9 +14,9 @@ void AudioSink::Stop(int player) {
     if (it == voices_.end()) {
         return;
     }
-    const std::string clip = it->second.clip;
+    const Voice voice = it->second;
     voices_.erase(it);
-    Record(Time::Timeline(), "stop", clip);
+    Record(Time::Timeline(), "stop", voice);
 }
 
 bool AudioSink::IsPlaying(int player) const {
@@ -24,14 +24,14 @@ bool AudioSink::IsPlaying(int player) const {
     return it != voices_.end() && Time::Now() - it->second.start < clipSeconds_;
 }
 
-void AudioSink::Record(double time, const char* kind, const std::string& clip) {
+void AudioSink::Record(double time, const char* kind, const Voice& voice) {
     ++count_;
     if (events_.size() == kHistory) {
         events_.pop_front();
     }
-    events_.push_back(Event{time, kind, clip});
+    events_.push_back(Event{time, kind, voice.clip, voice.instrument});
     if (log_) {
-        log_->Write(time, kind, clip, AudioLog::SampleAt(time));
+        log_->Write(time, kind, voice.clip, AudioLog::SampleAt(time), voice.instrument);
     }
 }
 

@@ -21,6 +21,7 @@ public:
         double time;
         std::string kind;
         std::string clip;
+        std::string instrument;
         bool operator==(const Event&) const = default;
     };
     // Events kept for inspection; older ones are only in the log.
@@ -29,7 +30,8 @@ public:
     explicit AudioSink(double clipSeconds = 4.0) : clipSeconds_(clipSeconds) {}
     void SetLog(std::unique_ptr<AudioLog> log) { log_ = std::move(log); }
 
-    void Play(int player, const std::string& clip, double at) override;
+    using AudioDevice::Play;
+    void Play(int player, const std::string& clip, double at, const std::string& instrument) override;
     void Stop(int player) override;
     [[nodiscard]] bool IsPlaying(int player) const override;
 
@@ -49,9 +51,10 @@ public:
 private:
     struct Voice {
         std::string clip;
+        std::string instrument;
         double start;
     };
-    void Record(double time, const char* kind, const std::string& clip);
+    void Record(double time, const char* kind, const Voice& voice);
 
     double clipSeconds_;
     std::map<int, Voice> voices_;

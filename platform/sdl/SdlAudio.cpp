@@ -1,12 +1,12 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
 
 #include "platform/Log.h"
 #include "platform/Routine.h"
-#include "platform/TextResources.h"
 #include "platform/sdl/AppClock.h"
 #include "platform/sdl/ThreadPriority.h"
 
@@ -42,7 +42,7 @@ constexpr int kAudioRealTime = 10;
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path notesDir, int chunkSize, Opening when)
-    : notesDir_(std::move(notesDir)), chunkSize_(chunkSize) {
+    : notesDir_(std::move(notesDir)), chunkSize_(chunkSize), bank_(notesDir_) {
     if (when == Opening::Now) {
         OpenDevice();
     }
@@ -191,9 +191,7 @@ void SdlAudio::OpenInBackground() {
     }
     opening_ = std::thread([this] {
         const std::lock_guard<std::mutex> hold(control_);
-        if (OpenDevice()) {
-            LoadAll();
-        }
+        OpenDevice();
     });
 }
 
@@ -245,86 +243,57 @@ void SdlAudio::SetProbe(Probe probe, void* user) {
 void SdlAudio::PreloadAll() {
     WaitReady();
     const std::lock_guard<std::mutex> hold(control_);
-    LoadAll();
+    bank_.LoadInstrument(CurrentInstrument(), [this](const VoiceMixer::Clip* c) { return Sounds(c); });
 }
 
-void SdlAudio::LoadAll() {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(notesDir_, ec)) {
-        const auto& path = entry.path();
-        if (entry.is_regular_file(ec) && path.extension() == ".wav") {
-            Clip(path.stem().string());
-        }
+bool SdlAudio::Sounds(const VoiceMixer::Clip* clip) const {
+    if (device_ == 0) {
+        return false;
     }
+    const DeviceLock lock(device_);
+    return mixer_.Uses(clip);
 }
 
-std::unique_ptr<VoiceMixer::Clip> SdlAudio::Load(const std::filesystem::path& path) const {
-    SDL_AudioSpec formato{};
-    Uint8* data = nullptr;
-    Uint32 bytes = 0;
-    if (SDL_LoadWAV(path.string().c_str(), &formato, &data, &bytes) == nullptr) {
-        Log::Error("cannot load note sample " + path.string() + ": " + SDL_GetError());
-        return nullptr;
-    }
-    // Kept as mono 16-bit at the stream's rate, whatever the file holds.
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, formato.format, formato.channels, formato.freq, AUDIO_S16SYS, 1, kRate) < 0) {
-        Log::Error("cannot convert note sample " + path.string() + ": " + SDL_GetError());
-        SDL_FreeWAV(data);
-        return nullptr;
-    }
-    auto clip = std::make_unique<VoiceMixer::Clip>();
-    if (cvt.needed == 0) {
-        clip->assign(reinterpret_cast<const std::int16_t*>(data),
-                     reinterpret_cast<const std::int16_t*>(data) + bytes / sizeof(std::int16_t));
-    } else {
-        std::vector<Uint8> work(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult));
-        std::copy(data, data + bytes, work.begin());
-        cvt.buf = work.data();
-        cvt.len = static_cast<int>(bytes);
-        if (SDL_ConvertAudio(&cvt) != 0) {
-            Log::Error("cannot convert note sample " + path.string() + ": " + SDL_GetError());
-            SDL_FreeWAV(data);
-            return nullptr;
-        }
-        const auto* s = reinterpret_cast<const std::int16_t*>(work.data());
-        clip->assign(s, s + cvt.len_cvt / static_cast<int>(sizeof(std::int16_t)));
-    }
-    SDL_FreeWAV(data);
-    return clip;
-}
-
-const VoiceMixer::Clip* SdlAudio::Clip(const std::string& clip) {
-    if (const auto it = clips_.find(clip); it != clips_.end()) {
-        return it->second.get();
-    }
+const VoiceMixer::Clip* SdlAudio::Clip(const std::string& instrument, const std::string& clip) {
     if (device_ == 0 && !paused_) {
         return nullptr;
     }
-    std::unique_ptr<VoiceMixer::Clip> loaded;
-    if (TextResources::IsPlainName(clip)) {
-        loaded = Load(notesDir_ / (clip + ".wav"));
-    } else {
-        Log::Error("no note sample named \"" + clip + "\"");
+    return bank_.Get(instrument, clip, [this](const VoiceMixer::Clip* c) { return Sounds(c); });
+}
+
+void SdlAudio::Prepare(const std::string& instrument, const std::vector<std::string>& clips) {
+    WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
+    for (const std::string& clip : clips) {
+        Clip(instrument, clip);
     }
-    // A clip that failed stays silent without asking the disk again.
-    const VoiceMixer::Clip* result = loaded.get();
-    clips_[clip] = std::move(loaded);
-    return result;
+}
+
+void SdlAudio::SetVolume(float volume) {
+    WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
+    const DeviceLock lock(device_);
+    mixer_.SetVolume(std::clamp(volume, 0.0F, 1.0F));
 }
 
 std::size_t SdlAudio::LoadedClips() const {
     WaitReady();
     const std::lock_guard<std::mutex> hold(control_);
-    return clips_.size();
+    return bank_.Count();
 }
 
-void SdlAudio::Play(int player, const std::string& clip, double at) {
+std::size_t SdlAudio::LoadedBytes() const {
     WaitReady();
     const std::lock_guard<std::mutex> hold(control_);
-    voices_[player] = clip;
+    return bank_.Bytes();
+}
+
+void SdlAudio::Play(int player, const std::string& clip, double at, const std::string& instrument) {
+    WaitReady();
+    const std::lock_guard<std::mutex> hold(control_);
+    voices_[player] = Started{clip, instrument};
     Resume();
-    const VoiceMixer::Clip* samples = Clip(clip);
+    const VoiceMixer::Clip* samples = Clip(instrument, clip);
     std::int64_t sample = AudioLog::SampleAt(at);
     if (device_ != 0) {
         const DeviceLock lock(device_);
@@ -332,7 +301,7 @@ void SdlAudio::Play(int player, const std::string& clip, double at) {
         mixer_.Start(player, samples, sample);
     }
     if (log_) {
-        log_->Write(at, "play", clip, sample);
+        log_->Write(at, "play", clip, sample, instrument);
     }
 }
 
@@ -350,7 +319,7 @@ void SdlAudio::Stop(int player) {
         sample = mixer_.Position();
     }
     if (log_) {
-        log_->Write(Time::Timeline(), "stop", it->second, sample);
+        log_->Write(Time::Timeline(), "stop", it->second.clip, sample, it->second.instrument);
     }
     voices_.erase(it);
 }

@@ -14,13 +14,15 @@
 
 #include "platform/AudioDevice.h"
 #include "platform/AudioLog.h"
+#include "platform/sdl/SampleBank.h"
 #include "platform/sdl/StreamClock.h"
 #include "platform/sdl/VoiceMixer.h"
 
 namespace plat::sdl {
 
 // Note players on an SDL audio device with a mixer of our own: each clip is
-// <notesDir>/<clip>.wav, loaded once as mono; each note starts at the sample of
+// <notesDir>/<instrument>/<clip>.flac, decoded when a note first needs it (or
+// when it is prepared) into a SampleBank; each note starts at the sample of
 // its time on the app's clock, a fixed look-ahead after it. Without a sound
 // device the players stay silent (and say they are not playing); the log still
 // lists every note event. After a few seconds of silence the device is closed,
@@ -46,8 +48,9 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
-    // Opens the device and loads every sample on a thread of its own, so that a
-    // missing or slow device never holds up the window. Any later call waits for it.
+    // Opens the device on a thread of its own, so that a missing or slow device
+    // never holds up the window. Any later call waits for it. No sample is read
+    // until a note needs it.
     void OpenInBackground();
 
     // Open, or closed for silence and opened again by the next note.
@@ -60,11 +63,14 @@ public:
     [[nodiscard]] int Pauses() const;
     [[nodiscard]] int ChunkSize() const { return chunkSize_; }
     void SetLog(std::unique_ptr<AudioLog> log) { log_ = std::move(log); }
-    // Loads every sample of the notes folder now, so the first tap on a note does not wait for its file.
+    // Loads every sample of the instrument in use now (for measuring programs).
     void PreloadAll();
 
-    void Play(int player, const std::string& clip, double at) override;
+    using AudioDevice::Play;
+    void Play(int player, const std::string& clip, double at, const std::string& instrument) override;
     void Stop(int player) override;
+    void Prepare(const std::string& instrument, const std::vector<std::string>& clips) override;
+    void SetVolume(float volume) override;
     [[nodiscard]] bool IsPlaying(int player) const override;
     // False once opening the device has failed; while it is still being opened it counts as there.
     [[nodiscard]] bool HasOutput() const override { return !missing_; }
@@ -74,6 +80,8 @@ public:
     // Players sounding now.
     [[nodiscard]] int Voices() const;
     [[nodiscard]] std::size_t LoadedClips() const;
+    // Bytes of the samples in memory.
+    [[nodiscard]] std::size_t LoadedBytes() const;
     // Notes that reached the mixer after their sample, and the worst by how many samples.
     [[nodiscard]] std::int64_t LateStarts() const;
     [[nodiscard]] std::int64_t WorstLateness() const;
@@ -96,9 +104,9 @@ private:
     void PauseWhenSilent();
     // Opens the device closed for silence again; its stream goes on from the mixer's position.
     void Resume();
-    void LoadAll();
-    const VoiceMixer::Clip* Clip(const std::string& clip);
-    std::unique_ptr<VoiceMixer::Clip> Load(const std::filesystem::path& path) const;
+    const VoiceMixer::Clip* Clip(const std::string& instrument, const std::string& clip);
+    // Whether a voice sounds a sample (which the bank then keeps); the device lock is taken.
+    bool Sounds(const VoiceMixer::Clip* clip) const;
 
     std::filesystem::path notesDir_;
     int chunkSize_;
@@ -118,9 +126,13 @@ private:
     double silentSince_ = 0;
     bool prioritySet_ = false;
     std::string threadPriority_;
-    std::map<std::string, std::unique_ptr<VoiceMixer::Clip>> clips_;
+    SampleBank bank_;
+    struct Started {
+        std::string clip;
+        std::string instrument;
+    };
     // Players started and not stopped since, with their clip: what a stop event names.
-    std::map<int, std::string> voices_;
+    std::map<int, Started> voices_;
     // Shared with the device's thread: only under the device lock.
     VoiceMixer mixer_;
     StreamClock clock_{kRate, kLookAhead};

@@ -33,6 +33,10 @@ bool VoiceMixer::Sounding(int player) const {
                        [&](const Voice& v) { return v.player == player && v.fade < 0; });
 }
 
+bool VoiceMixer::Uses(const Clip* clip) const {
+    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.clip == clip; });
+}
+
 int VoiceMixer::Voices() const {
     return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.fade < 0; }));
 }
@@ -68,8 +72,8 @@ void VoiceMixer::Mix(std::int16_t* out, int frames, int channels) {
     }
     std::erase_if(voices_, [](const Voice& v) { return v.pos >= v.clip->size() || v.fade == 0; });
     for (int f = 0; f < frames; ++f) {
-        const auto s =
-            static_cast<std::int16_t>(std::lround(std::clamp(sum_[static_cast<std::size_t>(f)], -32768.0F, 32767.0F)));
+        const auto s = static_cast<std::int16_t>(
+            std::lround(std::clamp(sum_[static_cast<std::size_t>(f)] * volume_, -32768.0F, 32767.0F)));
         for (int c = 0; c < channels; ++c) {
             out[f * channels + c] = s;
         }

@@ -25,6 +25,10 @@ public:
     // Mixes the next frames of the stream into out (frames x channels, the same
     // sound on every channel) and moves the stream on.
     void Mix(std::int16_t* out, int frames, int channels);
+    // The gain of the whole mix, 0 to 1.
+    void SetVolume(float volume) { volume_ = volume; }
+    // A voice still reads this clip.
+    [[nodiscard]] bool Uses(const Clip* clip) const;
 
     // The first sample not mixed yet.
     [[nodiscard]] std::int64_t Position() const { return position_; }
@@ -50,6 +54,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<float> sum_;
     std::int64_t position_ = 0;
+    float volume_ = 1.0F;
     std::int64_t lateStarts_ = 0;
     std::int64_t worstLateness_ = 0;
 };

@@ -11,7 +11,7 @@ endif()
 foreach(file bin/cantrelo share/applications/cantrelo.desktop share/icons/hicolor/scalable/apps/cantrelo.svg
              share/metainfo/com.quillory.cantrelo.metainfo.xml share/doc/cantrelo/LICENSE share/doc/cantrelo/NOTICES
              share/cantrelo/text/EN.xml share/cantrelo/text/ES.xml share/cantrelo/text/APP_Intervalos_Coleccion.xml
-             share/cantrelo/notes/60.wav share/cantrelo/images/ClaveSol.png)
+             share/cantrelo/notes/piano/60.flac share/cantrelo/notes/organ/96.flac share/cantrelo/images/ClaveSol.png)
   if(NOT EXISTS ${WORK}/prefix/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()

@@ -1,5 +1,6 @@
 // The settings file: what it reads, what it writes back, a damaged one set aside.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "core/AvisoUsuario.h"
 #include "core/Textos.h"
 #include "core/fichero/Ajustes.h"
+#include "platform/AudioDevice.h"
 #include "platform/TextScale.h"
 #include "support/StubServices.h"
 
@@ -103,6 +105,44 @@ TEST_F(AjustesFichero, ADamagedFileIsSetAsideWithANoticeAndTheDefaultsComeBack) 
     EXPECT_TRUE(std::filesystem::exists(services.dataDir / (std::string(Ajustes::kNombreFichero) + ".damaged-0")));
     ASSERT_FALSE(AvisoUsuario::Pendientes().empty());
     EXPECT_EQ(AvisoUsuario::Pendientes().front(), texto::kAvisoAjustesApartado);
+}
+
+// The sound's keys: an instrument of the list or "random", a volume of 0 to 100; anything else is a damaged file.
+TEST(AjustesLectura, TakesTheInstrumentsAndVolumesOnOffer) {
+    const struct {
+        const char* texto;
+        bool danado;
+    } casos[] = {
+        {"instrument=organ\n", false}, {"instrument=random\n", false}, {"instrument=banjo\n", true},
+        {"instrument=\n", true},       {"volume=0\n", false},          {"volume=100\n", false},
+        {"volume=101\n", true},        {"volume=-5\n", true},          {"volume=loud\n", true},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(Ajustes::Leer(c.texto).defecto.has_value(), c.danado) << c.texto;
+    }
+}
+
+TEST_F(AjustesFichero, TheInstrumentAndVolumeAreSavedAndSoundAtOnce) {
+    Ajustes::Cargar();
+    EXPECT_EQ(Ajustes::Instrumento(), "piano");
+    EXPECT_EQ(Ajustes::Volumen(), 100);
+    Ajustes::CambiarInstrumento("choir");
+    EXPECT_EQ(plat::CurrentInstrument(), "choir");
+    Ajustes::CambiarInstrumento("banjo");
+    EXPECT_EQ(Ajustes::Instrumento(), "choir") << "an instrument not offered is ignored";
+    // A different one each question: the exam draws them; the notes before it keep the first.
+    Ajustes::CambiarInstrumento(Ajustes::kAleatorio);
+    EXPECT_EQ(plat::CurrentInstrument(), "piano");
+    Ajustes::CambiarVolumen(140);
+    EXPECT_EQ(Ajustes::Volumen(), 100);
+    Ajustes::CambiarVolumen(35);
+    EXPECT_NE(Leido().find("instrument=random\n"), std::string::npos) << Leido();
+    EXPECT_NE(Leido().find("volume=35\n"), std::string::npos) << Leido();
+    Ajustes::Reset();
+    Ajustes::Cargar();
+    EXPECT_EQ(Ajustes::Instrumento(), Ajustes::kAleatorio);
+    EXPECT_EQ(Ajustes::Volumen(), 35);
+    Ajustes::Reset();
 }
 
 TEST(EscalaTexto, TheDesktopTimesTheChoiceNeverBeyondTheMost) {

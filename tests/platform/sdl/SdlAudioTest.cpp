@@ -73,6 +73,21 @@ TEST_F(SdlAudioTest, EachSampleIsLoadedOnce) {
     EXPECT_EQ(audio.LoadedClips(), 61U);
 }
 
+// A note sounds in the instrument it names; one prepared ahead is not loaded again when it sounds.
+TEST_F(SdlAudioTest, NotesSoundInTheirInstrumentAndPreparedOnesAreReady) {
+    audio.Prepare("flute", {"60", "67"});
+    EXPECT_EQ(audio.LoadedClips(), 2U);
+    audio.Play(1, "60", 0, "flute");
+    audio.Play(2, "67", 0, "flute");
+    EXPECT_EQ(audio.LoadedClips(), 2U);
+    audio.Play(3, "60", 0, "choir");
+    EXPECT_EQ(audio.LoadedClips(), 3U);
+    EXPECT_TRUE(audio.IsPlaying(3));
+    audio.Play(4, "60", 0, "banjo");
+    EXPECT_FALSE(audio.IsPlaying(4));
+    EXPECT_GT(audio.LoadedBytes(), 0U);
+}
+
 // A clip that is not a note sample stays silent, is reported once, and never reaches outside the notes folder.
 TEST_F(SdlAudioTest, UnknownClipIsSilent) {
     for (const char* clip : {"200", "../notes/60", ""}) {
@@ -88,7 +103,7 @@ TEST_F(SdlAudioTest, LogListsNoteEventsWithTheAppTime) {
         std::filesystem::temp_directory_path() / ("cantrelo-audio-log-" + std::to_string(getpid()) + ".txt");
     audio.SetLog(std::make_unique<AudioLog>(path.string()));
     Time::Set(1.5, 90);
-    audio.Play(1, "64", 1.5);
+    audio.Play(1, "64", 1.5, "horn");
     Time::Set(2.25, 135);
     audio.Stop(1);
     audio.Stop(1);  // not sounding any more: no event
@@ -101,11 +116,14 @@ TEST_F(SdlAudioTest, LogListsNoteEventsWithTheAppTime) {
         lines.emplace_back(std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>());
     }
     ASSERT_EQ(lines.size(), 2U);
-    EXPECT_EQ(lines[0], (std::vector<std::string>{"1.500", "play", "64", lines[0].back()}));
-    EXPECT_EQ(lines[1], (std::vector<std::string>{"2.250", "stop", "64", lines[1].back()}));
+    ASSERT_EQ(lines[0].size(), 5U);
+    ASSERT_EQ(lines[1].size(), 5U);
+    EXPECT_EQ(lines[0], (std::vector<std::string>{"1.500", "play", "64", lines[0][3], "horn"}));
+    // A stop names the instrument its note sounded in.
+    EXPECT_EQ(lines[1], (std::vector<std::string>{"2.250", "stop", "64", lines[1][3], "horn"}));
     // The sample fields are where the events reach the output stream.
     for (const auto& fields : lines) {
-        EXPECT_EQ(fields.back().find_first_not_of("0123456789"), std::string::npos) << fields.back();
+        EXPECT_EQ(fields[3].find_first_not_of("0123456789"), std::string::npos) << fields[3];
     }
     std::filesystem::remove(path);
     Time::Set(0, 0);
@@ -158,12 +176,12 @@ void WriteClip(const std::filesystem::path& file, Uint32 frames) {
     }
 }
 
-// A folder with two clips: "blip" (10 ms) and "long" (1 s).
+// A notes folder whose piano has two clips: "blip" (10 ms) and "long" (1 s).
 std::filesystem::path BlipFolder() {
     const auto dir = std::filesystem::temp_directory_path() / ("cantrelo-audio-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    WriteClip(dir / "blip.wav", 441);
-    WriteClip(dir / "long.wav", 44100);
+    std::filesystem::create_directories(dir / "piano");
+    WriteClip(dir / "piano" / "blip.wav", 441);
+    WriteClip(dir / "piano" / "long.wav", 44100);
     return dir;
 }
 

@@ -96,3 +96,22 @@ TEST(VoiceMixer, LoudChordsClipInsteadOfWrapping) {
 
 }  // namespace
 }  // namespace plat::sdl
+
+namespace plat::sdl {
+namespace {
+
+// The volume scales the whole mix; a clip a voice reads is in use until it ends.
+TEST(VoiceMixer, TheVolumeScalesTheMixAndAVoiceHoldsItsClip) {
+    for (const float volume : {1.0F, 0.5F, 0.0F}) {
+        VoiceMixer mixer;
+        mixer.SetVolume(volume);
+        mixer.Start(1, &kClick, 0);
+        EXPECT_TRUE(mixer.Uses(&kClick));
+        const std::vector<std::int16_t> out = Stream(mixer, 4, 128);
+        EXPECT_EQ(out[10], static_cast<std::int16_t>(1000 * volume)) << volume;
+        EXPECT_FALSE(mixer.Uses(&kClick)) << "the clip has ended";
+    }
+}
+
+}  // namespace
+}  // namespace plat::sdl
