@@ -17,6 +17,7 @@
 #include "platform/App.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioLog.h"
+#include "platform/DesignFrame.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Log.h"
@@ -308,6 +309,8 @@ int RunHeadless(const Options& o, std::unique_ptr<plat::AudioLog> log) {
         }
         services.SetShotsDirectory(*o.shots);
     }
+    // Laid out as a window of the screen's size would be: portrait or landscape.
+    plat::DesignFrame::Set(plat::DesignFrame::For(o.screenW, o.screenH));
     plat::sdl::OffscreenRenderer renderer(o.screenW, o.screenH, ImagesDir());
     renderer.Drawer().SetBackground(Theme::kBackground, Theme::kBars);
     services.SetRenderer(&renderer);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Accessibility.h"
+#include "platform/DesignFrame.h"
 #include "platform/Guard.h"
 #include "platform/Layout.h"
 #include "platform/Routine.h"
@@ -110,7 +111,7 @@ double App::NextWake() const {
 }
 
 void App::LayoutNow() {
-    Layout::Apply(*root_, Rect{0, 0, kReferenceWidth, kReferenceHeight});
+    Layout::Apply(*root_, DesignFrame::Current());
 }
 
 void App::RunStarts() {

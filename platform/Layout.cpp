@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/Guard.h"
 #include "platform/UiNode.h"
 
 namespace plat {
@@ -81,19 +82,22 @@ float ArrangeVertical(const VerticalLayout& layout, const std::vector<UiNode*>& 
     return y + layout.padding.bottom;
 }
 
-void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY);
+void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY, const Rect& frame);
 
-void PlaceChildren(UiNode& node, const Rect& own, const Rect& clip) {
+void PlaceChildren(UiNode& node, const Rect& own, const Rect& clip, const Rect& frame) {
     const auto children = ActiveChildren(node);
     const ScrollView* scroll = node.Find<ScrollView>();
     const Rect childClip = scroll != nullptr ? clip.Intersect(own) : clip;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const float shift = (scroll != nullptr && children[i] == &node.Child(0)) ? -scroll->offset : 0.0F;
-        Place(*children[i], own, childClip, shift);
+        Place(*children[i], own, childClip, shift, frame);
     }
 }
 
-void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY) {
+void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY, const Rect& frame) {
+    if (Arrangement* arrangement = node.Find<Arrangement>()) {
+        Guard(&node, "Arrange", [&] { arrangement->Apply(frame); });
+    }
     Rect own = node.rect.Place(parentRect);
     const auto children = ActiveChildren(node);
     float content = -1;
@@ -119,14 +123,14 @@ void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY)
         const Rect contentRect = node.Child(0).rect.Place(own);
         scroll->ScrollBy(0, contentRect.h, own.h);
     }
-    PlaceChildren(node, own, clip);
+    PlaceChildren(node, own, clip, frame);
 }
 
 }  // namespace
 
 void Layout::Apply(UiNode& root, const Rect& screen) {
     root.SetWorldRect(screen, screen);
-    PlaceChildren(root, screen, screen);
+    PlaceChildren(root, screen, screen, screen);
 }
 
 bool Layout::ScrollIntoView(const UiNode& node) {

@@ -15,11 +15,12 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// Maps the 1080x1920 reference screen onto an output of any size: uniform scale,
-// centred, with bars on the two sides that do not fit (never stretched).
+// Maps the design frame of an output (DesignFrame::For: portrait for a tall
+// output, landscape for a wide one) onto it: uniform scale, centred, with bars
+// on the two sides that do not fit (never stretched).
 class Letterbox {
 public:
-    // The whole reference screen fitted into an output of w x h pixels.
+    // The output's design frame fitted into an output of w x h pixels.
     static Letterbox Fit(int outputW, int outputH);
 
     [[nodiscard]] float Scale() const { return scale_; }

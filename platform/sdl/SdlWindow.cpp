@@ -16,6 +16,7 @@
 
 #include "platform/App.h"
 #include "platform/AudioDevice.h"
+#include "platform/DesignFrame.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/sdl/AppClock.h"
@@ -213,6 +214,8 @@ private:
         int oh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        // The tree is laid out for the window's shape: portrait or landscape.
+        DesignFrame::Set(DesignFrame::For(ow, oh));
         input_.SetScreen(Letterbox::Fit(ow, oh), ww, wh, ow, oh);
         app_.Frame(AppClock::Seconds());
         ++frames_;
