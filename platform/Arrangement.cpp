@@ -59,15 +59,57 @@ void Arrangement::Restore() {
     }
 }
 
+namespace {
+
+void CollectScrolls(const UiNode& node, std::vector<const UiNode*>& out) {
+    if (node.Find<ScrollView>() != nullptr) {
+        out.push_back(&node);
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        CollectScrolls(node.Child(i), out);
+    }
+}
+
+}  // namespace
+
+void Arrangement::KeepScrolls(bool landscape) {
+    std::vector<const UiNode*> views;
+    CollectScrolls(Node(), views);
+    auto& kept = scrolls_[landscape ? 1 : 0];
+    kept.clear();
+    for (const UiNode* v : views) {
+        kept.emplace_back(v, v->Find<ScrollView>()->offset);
+    }
+}
+
+void Arrangement::RestoreScrolls(bool landscape) {
+    std::vector<const UiNode*> views;
+    CollectScrolls(Node(), views);
+    // Only views still in the tree are touched: a kept pointer is compared, never followed.
+    for (const auto& [view, offset] : scrolls_[landscape ? 1 : 0]) {
+        if (std::find(views.begin(), views.end(), view) != views.end()) {
+            view->Find<ScrollView>()->offset = offset;
+        }
+    }
+}
+
 void Arrangement::Apply(const Rect& frame) {
     if (applied_ && applied_->w == frame.w && applied_->h == frame.h) {
         return;
     }
+    const bool wide = DesignFrame::Landscape(frame);
+    const bool turned = applied_ && wide != landscapeNow_;
+    if (turned) {
+        KeepScrolls(landscapeNow_);
+    }
     applied_ = frame;
-    if (DesignFrame::Landscape(frame)) {
+    if (wide) {
         landscapeNow_ = true;
         if (landscape) {
             landscape(*this, Node(), frame);
+        }
+        if (turned) {
+            RestoreScrolls(true);
         }
         return;
     }
@@ -78,6 +120,9 @@ void Arrangement::Apply(const Rect& frame) {
     landscapeNow_ = false;
     if (portrait) {
         portrait(*this, Node(), frame);
+    }
+    if (turned) {
+        RestoreScrolls(false);
     }
 }
 

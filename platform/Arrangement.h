@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -20,7 +21,8 @@ class UiNode;
 // so a tall frame puts them back. The same nodes serve both layouts: only
 // rects and sizes change, never the tree, its names or its state. `portrait`
 // and `landscape` also set what follows the panel's state (a height the check
-// changes). Layout calls Apply before it places the node.
+// changes). Each layout keeps its own scroll offsets. Layout calls Apply before
+// it places the node.
 class Arrangement : public Widget {
 public:
     using Step = std::function<void(Arrangement& arrangement, UiNode& node, const Rect& frame)>;
@@ -52,8 +54,12 @@ private:
         std::optional<float> fontSize;
     };
     void Restore();
+    // The scroll views' offsets in the layout being left, and back in the one coming.
+    void KeepScrolls(bool landscape);
+    void RestoreScrolls(bool landscape);
 
     std::vector<Kept> kept_;
+    std::vector<std::pair<const UiNode*, float>> scrolls_[2];
     std::optional<Rect> applied_;
     bool landscapeNow_ = false;
 };

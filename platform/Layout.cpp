@@ -118,12 +118,16 @@ void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY,
     }
     own.y += shiftY;
     node.SetWorldRect(own, clip);
-    if (ScrollView* scroll = node.Find<ScrollView>(); scroll != nullptr && node.ChildCount() > 0) {
-        // Keep the offset inside the content after the content changed size.
-        const Rect contentRect = node.Child(0).rect.Place(own);
-        scroll->ScrollBy(0, contentRect.h, own.h);
-    }
     PlaceChildren(node, own, clip, frame);
+    if (ScrollView* scroll = node.Find<ScrollView>(); scroll != nullptr && node.ChildCount() > 0) {
+        // Keep the offset inside the content as laid out now (a fitted content has
+        // just taken its height); where that moved it, the content goes again.
+        const float before = scroll->offset;
+        scroll->ScrollBy(0, node.Child(0).WorldRect().h, own.h);
+        if (scroll->offset != before) {
+            PlaceChildren(node, own, clip, frame);
+        }
+    }
 }
 
 }  // namespace

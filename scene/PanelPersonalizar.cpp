@@ -272,6 +272,13 @@ void Apaisado(plat::Arrangement& a, plat::UiNode& /*panel*/, const plat::Rect& m
     layout.padding = {0, espacio.y / 2, 0, espacio.y / 2};
     for (std::size_t i = 0; i < grid.ChildCount(); ++i) {
         plat::UiNode& celdaNodo = grid.Child(i);
+        // A cell's play button (cloned at load, kept for the tree's life): its sign fits the smaller cell.
+        if (plat::UiNode* reproducir = celdaNodo.FindChild("Button-Reproducir")) {
+            a.Change(*reproducir).rect = plat::RectTransform::Stretch();
+            plat::UiNode& signo = a.Change(reproducir->Child(0));
+            signo.rect = plat::RectTransform::Stretch();
+            signo.Get<plat::TextLabel>().fontSize = std::floor(celda * 0.6F);
+        }
         if (celdaNodo.Name().rfind("Celda-", 0) == 0 && celdaNodo.ChildCount() > 0) {
             plat::UiNode& caption = a.Change(celdaNodo.Child(0));
             caption.rect = plat::RectTransform::At(0.5F, 0.5F, anchoCaption, celda);
@@ -289,6 +296,9 @@ void Apaisado(plat::Arrangement& a, plat::UiNode& /*panel*/, const plat::Rect& m
     y += Theme::kTargetWide + Theme::kGap;
     a.Change("Button-PracticarFallos").rect = plat::RectTransform::Box(
         kDerecha + (kAnchoDerecha - Theme::kWideButtonWidth) / 2, y, Theme::kWideButtonWidth, Theme::kTargetWide);
+    for (const char* etiqueta : {"Texto-Repeticiones", "Texto-Tiempo"}) {
+        a.Change(etiqueta).Get<plat::TextLabel>().fontSize = 30;
+    }
     a.Change("Opciones").rect =
         plat::RectTransform::Box(kDerecha, marco.h - Theme::kGap - kOpcionesAlto, kAnchoDerecha, kOpcionesAlto);
 }

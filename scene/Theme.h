@@ -95,6 +95,7 @@ public:
     // its targets and type are smaller in units, larger on the screen.
     static constexpr float kTopBarHeightWide = 112;
     static constexpr float kTargetWide = 96;
+    static constexpr float kButtonHeightWide = 112;
     static constexpr float kTitleSizeWide = 60;
     static constexpr float kHeadingSizeWide = 46;
     static constexpr float kMarginWide = 48;
