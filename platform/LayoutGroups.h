@@ -42,7 +42,16 @@ public:
     // The foot of the view that a footer drawn over it hides: a control scrolled
     // into view stops above it.
     float bottomInset = 0;
+    // The bar at the right edge that shows a list scrolls, where its content is taller than the view.
+    Color barColor{0.33F, 0.38F, 0.37F, 0.75F};
+    static constexpr float kBarWidth = 10;
+    static constexpr float kBarInset = 4;
+    static constexpr float kBarMinLength = 48;
     void ScrollBy(float dy, float contentHeight, float viewportHeight);
+    // Where the bar's thumb lies in a view of that rect over content of that height:
+    // just right of the view where `room` (what may be drawn in) holds it, else
+    // inside its right edge; an empty rect when everything shows.
+    [[nodiscard]] Rect Thumb(const Rect& view, float contentHeight, const Rect& room) const;
 };
 
 }  // namespace plat

@@ -86,6 +86,20 @@ void SdlRenderer::DrawNode(const UiNode& node) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         DrawNode(node.Child(i));
     }
+    if (const ScrollView* scroll = node.Find<ScrollView>(); scroll != nullptr && node.ChildCount() > 0) {
+        DrawScrollBar(*scroll, node, clip);
+    }
+}
+
+void SdlRenderer::DrawScrollBar(const ScrollView& scroll, const UiNode& view, const PixelRect& clip) {
+    const Rect thumb = scroll.Thumb(view.WorldRect(), view.Child(0).WorldRect().h, view.ClipRect());
+    if (thumb.w <= 0) {
+        return;
+    }
+    const SDL_Rect sdlClip{clip.x, clip.y, clip.w, clip.h};
+    SDL_RenderSetClipRect(renderer_, &sdlClip);
+    const PixelRect p = box_.ToPixels(thumb);
+    shapes_.FillRounded(p, p.w / 2, ToSdl(scroll.barColor));
 }
 
 void SdlRenderer::DrawSprite(SDL_Texture* texture, const PixelRect& r, const Color& c) {

@@ -18,6 +18,7 @@ class RawImage;
 class Toggle;
 class Slider;
 class TextLabel;
+class ScrollView;
 }  // namespace plat
 
 namespace plat::sdl {
@@ -43,6 +44,7 @@ public:
 
 private:
     void DrawNode(const UiNode& node);
+    void DrawScrollBar(const ScrollView& scroll, const UiNode& view, const PixelRect& clip);
     void DrawImage(const Image& image, const Color& tint, const PixelRect& r);
     void DrawRawImage(const RawImage& raw, const PixelRect& r);
     void DrawToggle(const Toggle& toggle, const Rect& r);

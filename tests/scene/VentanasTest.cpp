@@ -277,6 +277,19 @@ TEST_P(Ventanas, EveryPanelFitsTheWindowWithNothingCutOrOverlapping) {
     Revisar("Panel-Entrenar");
     app->Tap(Nodo("*/Button-Comprobar"));
     Revisar("Panel-Entrenar");
+    // Back home, then the results and the progress page.
+    app->Tap(Nodo("*/Button-Atras"));
+    app->Tap(Nodo("*/Button-Atras"));
+    app->Tap(Nodo("*/Button-Atras"));
+    app->Tap(Nodo("*/Ir-Resultados"));
+    Revisar("Panel-Resultados");
+    app->Tap(Nodo("*/Toggle-Resultados"));
+    Revisar("Panel-Resultados");
+    app->Tap(Nodo("*/Ir-ResultadosTabla"));
+    Revisar("Panel-ResultadosTabla");
+    app->Tap(Nodo("*/Button-Atras"));
+    app->Tap(Nodo("*/Ir-Progreso"));
+    Revisar("Panel-Progreso");
 }
 
 bool Entero(const plat::UiNode& n) {
