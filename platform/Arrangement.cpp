@@ -72,21 +72,21 @@ void CollectScrolls(const UiNode& node, std::vector<const UiNode*>& out) {
 
 }  // namespace
 
-void Arrangement::KeepScrolls(bool landscape) {
+void Arrangement::KeepScrolls(bool wide) {
     std::vector<const UiNode*> views;
     CollectScrolls(Node(), views);
-    auto& kept = scrolls_[landscape ? 1 : 0];
+    auto& kept = scrolls_[wide ? 1 : 0];
     kept.clear();
     for (const UiNode* v : views) {
         kept.emplace_back(v, v->Find<ScrollView>()->offset);
     }
 }
 
-void Arrangement::RestoreScrolls(bool landscape) {
+void Arrangement::RestoreScrolls(bool wide) {
     std::vector<const UiNode*> views;
     CollectScrolls(Node(), views);
     // Only views still in the tree are touched: a kept pointer is compared, never followed.
-    for (const auto& [view, offset] : scrolls_[landscape ? 1 : 0]) {
+    for (const auto& [view, offset] : scrolls_[wide ? 1 : 0]) {
         if (std::find(views.begin(), views.end(), view) != views.end()) {
             view->Find<ScrollView>()->offset = offset;
         }

@@ -55,8 +55,8 @@ private:
     };
     void Restore();
     // The scroll views' offsets in the layout being left, and back in the one coming.
-    void KeepScrolls(bool landscape);
-    void RestoreScrolls(bool landscape);
+    void KeepScrolls(bool wide);
+    void RestoreScrolls(bool wide);
 
     std::vector<Kept> kept_;
     std::vector<std::pair<const UiNode*, float>> scrolls_[2];

@@ -10,6 +10,11 @@ Rect& CurrentFrame() {
     return frame;
 }
 
+Rect& FrameInUse() {
+    static Rect frame{0, 0, kReferenceWidth, kReferenceHeight};
+    return frame;
+}
+
 }  // namespace
 
 Rect DesignFrame::For(int outputW, int outputH) {
@@ -27,6 +32,14 @@ const Rect& DesignFrame::Current() {
 
 void DesignFrame::Set(const Rect& frame) {
     CurrentFrame() = frame;
+}
+
+const Rect& DesignFrame::InUse() {
+    return FrameInUse();
+}
+
+void DesignFrame::Use(const Rect& frame) {
+    FrameInUse() = frame;
 }
 
 }  // namespace plat

@@ -20,9 +20,15 @@ public:
     static Rect For(int outputW, int outputH);
     [[nodiscard]] static bool Landscape(const Rect& frame) { return frame.w > frame.h; }
 
-    // The frame the running app lays out on (the portrait 1080 x 1920 until set).
+    // The frame of the window's shape, as the backend sets it (the portrait 1080 x 1920 until set).
     static const Rect& Current();
     static void Set(const Rect& frame);
+    // The frame the tree was last laid out on, which drawing and hit-testing use:
+    // the window's, or the portrait one while a panel without a landscape layout
+    // is in front (App::LayoutNow chooses).
+    static const Rect& InUse();
+    static void Use(const Rect& frame);
+    static constexpr Rect Portrait() { return {0, 0, kReferenceWidth, kReferenceHeight}; }
 };
 
 }  // namespace plat

@@ -298,7 +298,7 @@ void Focus::Arrow(UiNode& root, Vec2 direction) {
 // Focuses the control and scrolls its list so that all of it shows.
 void Focus::Bring(UiNode& root, UiNode& control) {
     if (Layout::ScrollIntoView(control)) {
-        Layout::Apply(root, DesignFrame::Current());
+        Layout::Apply(root, DesignFrame::InUse());
     }
     Set(&control);
 }

@@ -23,10 +23,13 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
 }
 
 Letterbox Letterbox::Fit(int outputW, int outputH) {
+    return Fit(outputW, outputH, DesignFrame::For(outputW, outputH));
+}
+
+Letterbox Letterbox::Fit(int outputW, int outputH, const Rect& design) {
     Letterbox box;
     const float w = static_cast<float>(std::max(outputW, 1));
     const float h = static_cast<float>(std::max(outputH, 1));
-    const Rect design = DesignFrame::For(outputW, outputH);
     box.scale_ = std::min(w / design.w, h / design.h);
     box.offsetX_ = std::floor((w - design.w * box.scale_) / 2);
     box.offsetY_ = std::floor((h - design.h * box.scale_) / 2);

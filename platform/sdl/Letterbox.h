@@ -22,6 +22,8 @@ class Letterbox {
 public:
     // The output's design frame fitted into an output of w x h pixels.
     static Letterbox Fit(int outputW, int outputH);
+    // A given design frame fitted into an output of w x h pixels.
+    static Letterbox Fit(int outputW, int outputH, const Rect& design);
 
     [[nodiscard]] float Scale() const { return scale_; }
     // Where the reference screen lies in the output.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/DesignFrame.h"
 #include "platform/TextScale.h"
 #include "platform/UiNode.h"
 
@@ -37,7 +38,8 @@ void SdlRenderer::SetBackground(Color frame, Color bars) {
 }
 
 void SdlRenderer::Draw(const UiNode& root, int outputW, int outputH) {
-    box_ = Letterbox::Fit(outputW, outputH);
+    // The frame the tree was laid out on: drawing matches what the taps hit.
+    box_ = Letterbox::Fit(outputW, outputH, DesignFrame::InUse());
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Color bars = ToSdl(barColor_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

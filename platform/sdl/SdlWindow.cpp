@@ -216,7 +216,7 @@ private:
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         // The tree is laid out for the window's shape: portrait or landscape.
         DesignFrame::Set(DesignFrame::For(ow, oh));
-        input_.SetScreen(Letterbox::Fit(ow, oh), ww, wh, ow, oh);
+        input_.SetScreen(Letterbox::Fit(ow, oh, DesignFrame::InUse()), ww, wh, ow, oh);
         app_.Frame(AppClock::Seconds());
         ++frames_;
         // What a frame changed late (a routine step after the scripts' updates)

@@ -125,7 +125,10 @@ protected:
         plat::DesignFrame::Set(plat::DesignFrame::For(1080, 1920));
     }
 
-    [[nodiscard]] plat::sdl::Letterbox Caja() const { return plat::sdl::Letterbox::Fit(GetParam().w, GetParam().h); }
+    // As the window draws the frame the tree was laid out on.
+    [[nodiscard]] plat::sdl::Letterbox Caja() const {
+        return plat::sdl::Letterbox::Fit(GetParam().w, GetParam().h, plat::DesignFrame::InUse());
+    }
 
     // Where the text of a label is drawn, in reference units: its lines as the
     // renderer sets them, placed in its rect as the label aligns them.
@@ -178,7 +181,7 @@ protected:
         app->Frames(2);
         SCOPED_TRACE(panel);
         ASSERT_NE(app->Root().FindActive(panel), nullptr) << panel << " is not in front";
-        const plat::Rect marco = plat::DesignFrame::Current();
+        const plat::Rect marco = plat::DesignFrame::InUse();
         const auto caja = Caja();
         std::vector<const plat::UiNode*> nodos;
         Recoger(Nodo("*/" + panel), nodos);
@@ -399,6 +402,30 @@ TEST_P(Apaisado, TurningTheWindowKeepsTheExamTheScrollAndTheFocus) {
     plat::DesignFrame::Set(plat::DesignFrame::For(1080, 1920));
     app->Frames(1);
     EXPECT_FLOAT_EQ(vista.offset, desplazado);
+}
+
+// A panel that has no landscape layout yet is shown whole on the portrait frame
+// between bars, and the next panel that has one is laid out for the width again.
+TEST_P(Apaisado, APanelWithoutALandscapeLayoutShowsTheWholePortraitColumn) {
+    const auto apaisado = [] { return plat::DesignFrame::Landscape(plat::DesignFrame::InUse()); };
+    EXPECT_TRUE(apaisado());
+    app->Tap(Nodo("*/Ir-Teoria"));
+    app->Frames(1);
+    EXPECT_FALSE(apaisado());
+    EXPECT_TRUE(Entero(Nodo("*/Button-Enlace-Oido")));
+    app->Tap(Nodo("*/Ir-Teoria-2"));
+    app->Frames(1);
+    EXPECT_FALSE(apaisado());
+    // What the portrait page has at its foot is in the window.
+    EXPECT_TRUE(Entero(Nodo("*/Button-Siguiente")));
+    EXPECT_TRUE(Entero(Nodo("*/Button-Anterior")));
+    const plat::Rect siguiente = Nodo("*/Button-Siguiente").WorldRect();
+    EXPECT_LE(siguiente.y + siguiente.h, plat::DesignFrame::InUse().h);
+    app->Tap(Nodo("*/Button-Atras"));
+    app->Tap(Nodo("*/Button-Atras"));
+    app->Frames(1);
+    EXPECT_TRUE(apaisado());
+    Revisar("Panel-Inicio");
 }
 
 INSTANTIATE_TEST_SUITE_P(Escritorio, Apaisado, ::testing::Values(Ventana{1920, 1080, "EN"}, Ventana{1366, 768, "DE"}),
