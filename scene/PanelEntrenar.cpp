@@ -365,9 +365,9 @@ void Apaisado(plat::Arrangement& a, plat::UiNode& panel, const plat::Rect& marco
         a.Change(circulo.Child(0)).Get<plat::TextLabel>().fontSize = kSigno * 0.8F;
     }
     plat::UiNode& pedido = a.Change(*panel.FindAny("Marca-Mal")->FindChild("Pedido"));
-    pedido.rect.sizeDelta = {-2 * kMargenSigno, 40};
+    pedido.rect.sizeDelta = {-kMargenSigno, 40};
     pedido.rect.anchoredPosition.x = 0;
-    pedido.Get<plat::TextLabel>().fontSize = 21;
+    pedido.Get<plat::TextLabel>().fontSize = 18;
     plat::UiNode& icono = a.Change(*panel.FindAny("Button-ReproducirPregunta")->FindChild("Icono"));
     icono.rect = plat::RectTransform::At(0, 0, kSigno, kSigno, kSigno / 2 + kMargenSigno, kSigno / 2 + kMargenSigno);
     a.Change(icono.Child(0)).Get<plat::TextLabel>().fontSize = 24;

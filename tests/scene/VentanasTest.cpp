@@ -278,6 +278,14 @@ TEST_P(Ventanas, EveryPanelFitsTheWindowWithNothingCutOrOverlapping) {
     Revisar("Panel-Entrenar");
     app->Tap(Nodo("*/Button-Comprobar"));
     Revisar("Panel-Entrenar");
+    // The widest asked interval under every wrong answer.
+    const plat::UiNode& preguntas = Nodo("*/Grid-Preguntas");
+    for (std::size_t i = 0; i < preguntas.ChildCount(); ++i) {
+        if (plat::UiNode* pedido = preguntas.Child(i).FindAny("Pedido"); pedido != nullptr && pedido->ActiveSelf()) {
+            pedido->Get<plat::TextLabel>().text = "\u2713 m10 \u2261";
+        }
+    }
+    Revisar("Panel-Entrenar");
     app->Tap(Nodo("*/Button-Comprobar"));
     Revisar("Panel-Entrenar");
     // Back home, then the results and the progress page.
