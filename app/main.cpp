@@ -18,6 +18,7 @@
 #include "platform/App.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioLog.h"
+#include "platform/DesignFrame.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Log.h"
@@ -312,6 +313,8 @@ int RunHeadless(const Options& o, std::unique_ptr<plat::AudioLog> log) {
         }
         services.SetShotsDirectory(*o.shots);
     }
+    // Laid out as a window of the screen's size would be: portrait or landscape.
+    plat::DesignFrame::Set(plat::DesignFrame::For(o.screenW, o.screenH));
     plat::sdl::OffscreenRenderer renderer(o.screenW, o.screenH, ImagesDir());
     // Columns give their labels the height the chosen text size takes.
     plat::sdl::SdlTextMeasure::Install(plat::sdl::Letterbox::Fit(o.screenW, o.screenH).Scale());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Accessibility.h"
+#include "platform/DesignFrame.h"
 #include "platform/Guard.h"
 #include "platform/Layout.h"
 #include "platform/Routine.h"
@@ -109,8 +110,41 @@ double App::NextWake() const {
     return wake - Time::Lead();
 }
 
+namespace {
+
+// A panel in front that has no landscape layout (no Arrangement on it or above
+// it) is shown on the portrait frame, between bars, rather than cut.
+bool UnarrangedPanelShown(const UiNode& node, bool arranged, int depth) {
+    if (!node.ActiveSelf()) {
+        return false;
+    }
+    arranged = arranged || node.Find<Arrangement>() != nullptr;
+    const Accessible* a = node.Find<Accessible>();
+    if (!arranged && a != nullptr && a->role == AccessibleRole::Panel) {
+        return true;
+    }
+    if (depth == 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        if (UnarrangedPanelShown(node.Child(i), arranged, depth - 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void App::LayoutNow() {
-    Layout::Apply(*root_, Rect{0, 0, kReferenceWidth, kReferenceHeight});
+    Rect frame = DesignFrame::Current();
+    // Panels lie at most two levels below the root (a theory page under its holder).
+    constexpr int kPanelDepth = 2;
+    if (DesignFrame::Landscape(frame) && UnarrangedPanelShown(*root_, false, kPanelDepth)) {
+        frame = DesignFrame::Portrait();
+    }
+    DesignFrame::Use(frame);
+    Layout::Apply(*root_, frame);
 }
 
 void App::RunStarts() {

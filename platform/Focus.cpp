@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/DesignFrame.h"
 #include "platform/EventSystem.h"
 #include "platform/Layout.h"
 #include "platform/UiNode.h"
@@ -304,7 +305,7 @@ void Focus::Arrow(UiNode& root, Vec2 direction) {
 // Focuses the control and scrolls its list so that all of it shows.
 void Focus::Bring(UiNode& root, UiNode& control) {
     if (Layout::ScrollIntoView(control)) {
-        Layout::Apply(root, Rect{0, 0, kReferenceWidth, kReferenceHeight});
+        Layout::Apply(root, DesignFrame::InUse());
     }
     Set(&control);
 }

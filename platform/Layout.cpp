@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/Guard.h"
 #include "platform/TextLabel.h"
 #include "platform/TextMeasure.h"
 #include "platform/UiNode.h"
@@ -120,19 +121,22 @@ float ArrangeVertical(const VerticalLayout& layout, const std::vector<UiNode*>& 
     return y + layout.padding.bottom;
 }
 
-void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY);
+void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY, const Rect& frame);
 
-void PlaceChildren(UiNode& node, const Rect& own, const Rect& clip) {
+void PlaceChildren(UiNode& node, const Rect& own, const Rect& clip, const Rect& frame) {
     const auto children = ActiveChildren(node);
     const ScrollView* scroll = node.Find<ScrollView>();
     const Rect childClip = scroll != nullptr ? clip.Intersect(own) : clip;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const float shift = (scroll != nullptr && children[i] == &node.Child(0)) ? -scroll->offset : 0.0F;
-        Place(*children[i], own, childClip, shift);
+        Place(*children[i], own, childClip, shift, frame);
     }
 }
 
-void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY) {
+void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY, const Rect& frame) {
+    if (Arrangement* arrangement = node.Find<Arrangement>()) {
+        Guard(&node, "Arrange", [&] { arrangement->Apply(frame); });
+    }
     Rect own = node.rect.Place(parentRect);
     const auto children = ActiveChildren(node);
     std::vector<Authored> grown;
@@ -154,12 +158,16 @@ void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY)
     }
     own.y += shiftY;
     node.SetWorldRect(own, clip);
+    PlaceChildren(node, own, clip, frame);
     if (ScrollView* scroll = node.Find<ScrollView>(); scroll != nullptr && node.ChildCount() > 0) {
-        // Keep the offset inside the content after the content changed size.
-        const Rect contentRect = node.Child(0).rect.Place(own);
-        scroll->ScrollBy(0, contentRect.h, own.h);
+        // Keep the offset inside the content as laid out now (a fitted content has
+        // just taken its height); where that moved it, the content goes again.
+        const float before = scroll->offset;
+        scroll->ScrollBy(0, node.Child(0).WorldRect().h, own.h);
+        if (scroll->offset != before) {
+            PlaceChildren(node, own, clip, frame);
+        }
     }
-    PlaceChildren(node, own, clip);
     for (const Authored& a : grown) {
         a.node->rect.sizeDelta.y = a.height;
     }
@@ -169,7 +177,7 @@ void Place(UiNode& node, const Rect& parentRect, const Rect& clip, float shiftY)
 
 void Layout::Apply(UiNode& root, const Rect& screen) {
     root.SetWorldRect(screen, screen);
-    PlaceChildren(root, screen, screen);
+    PlaceChildren(root, screen, screen, screen);
 }
 
 bool Layout::ScrollIntoView(const UiNode& node) {

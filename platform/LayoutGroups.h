@@ -45,14 +45,21 @@ public:
     // that scrolls is not: Tab visits its controls one by one. Either way the
     // focused control is scrolled into sight.
     bool oneTabStop = true;
+    // The bar at the right edge that shows a list scrolls, where its content is taller than the view.
     Color indicatorColor{133 / 255.0F, 124 / 255.0F, 112 / 255.0F, 1};
-    // The bar's width and its gap to the view's right edge, in reference units.
+    // The bar's width, its gap to the view's right edge and its least length, in reference units.
     static constexpr float kIndicatorWidth = 12;
     static constexpr float kIndicatorGap = 6;
+    static constexpr float kIndicatorMinLength = 48;
     // The foot of the view that a footer drawn over it hides: a control scrolled
     // into view stops above it.
     float bottomInset = 0;
     void ScrollBy(float dy, float contentHeight, float viewportHeight);
+    // Where the bar's thumb lies in a view of that rect over content of that height:
+    // just right of the view where `room` (what may be drawn in) holds it, else
+    // inside its right edge, along the part of the view above bottomInset; an
+    // empty rect when everything shows.
+    [[nodiscard]] Rect Thumb(const Rect& view, float contentHeight, const Rect& room) const;
 };
 
 }  // namespace plat

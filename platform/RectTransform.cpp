@@ -51,4 +51,14 @@ RectTransform RectTransform::TopBand(float y, float h, float insetX) {
     return t;
 }
 
+RectTransform RectTransform::Box(float x, float y, float w, float h) {
+    RectTransform t;
+    t.anchorMin = {0, 0};
+    t.anchorMax = {0, 0};
+    t.pivot = {0, 0};
+    t.sizeDelta = {w, h};
+    t.anchoredPosition = {x, y};
+    return t;
+}
+
 }  // namespace plat

@@ -27,6 +27,8 @@ struct RectTransform {
     static RectTransform At(float ax, float ay, float w, float h, float dx = 0, float dy = 0);
     // Full width of the parent, fixed height, top edge at y from the parent's top.
     static RectTransform TopBand(float y, float h, float insetX = 0);
+    // A box of w x h whose top left corner is at (x, y) from the parent's top left.
+    static RectTransform Box(float x, float y, float w, float h);
     bool operator==(const RectTransform&) const = default;
 };
 

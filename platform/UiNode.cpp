@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/DesignFrame.h"
+
 namespace plat {
 namespace {
 
@@ -167,12 +169,12 @@ void UiNode::DestroyChildren() {
 }
 
 void UiNode::SetSizeWithCurrentAnchors(Axis axis, float size) {
-    const Rect parentRect = parent_ != nullptr ? parent_->ComputeRect() : Rect{0, 0, kReferenceWidth, kReferenceHeight};
+    const Rect parentRect = parent_ != nullptr ? parent_->ComputeRect() : DesignFrame::InUse();
     rect.SetSizeWithCurrentAnchors(axis, size, parentRect);
 }
 
 Rect UiNode::ComputeRect() const {
-    const Rect parentRect = parent_ != nullptr ? parent_->ComputeRect() : Rect{0, 0, kReferenceWidth, kReferenceHeight};
+    const Rect parentRect = parent_ != nullptr ? parent_->ComputeRect() : DesignFrame::InUse();
     if (parent_ == nullptr) {
         return parentRect;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Accessible.h"
+#include "platform/Arrangement.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Button.h"
 #include "platform/Errors.h"
@@ -154,7 +155,7 @@ private:
     std::tuple<std::unique_ptr<TextLabel>, std::unique_ptr<Image>, std::unique_ptr<Button>, std::unique_ptr<Toggle>,
                std::unique_ptr<Slider>, std::unique_ptr<RawImage>, std::unique_ptr<AudioPlayer>,
                std::unique_ptr<GridLayout>, std::unique_ptr<VerticalLayout>, std::unique_ptr<ScrollView>,
-               std::unique_ptr<Accessible>>
+               std::unique_ptr<Accessible>, std::unique_ptr<Arrangement>>
         widgets_;
     Rect world_;
     Rect clip_;

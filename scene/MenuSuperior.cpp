@@ -61,6 +61,14 @@ plat::UiNode& BuildBarra(SceneContext& ctx) {
     captura.Child(0).Get<plat::TextLabel>().hAlign = plat::HAlign::Right;
     captura.AddScript<CapturarPantalla>();
     ctx.Fixed(texto::kCaptura, captura.Child(0));
+
+    // Landscape: a lower bar, so the panels keep their height for content.
+    barra.Add<plat::Arrangement>().landscape = [](plat::Arrangement& a, plat::UiNode& bar, const plat::Rect&) {
+        a.Change(bar).rect = plat::RectTransform::TopBand(0, Theme::kTopBarHeightWide);
+        for (const char* nombre : {"Button-Atras", "Button-Captura"}) {
+            a.Change(*bar.FindChild(nombre)).rect.sizeDelta.y = Theme::kTargetWide;
+        }
+    };
     return barra;
 }
 

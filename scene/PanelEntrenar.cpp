@@ -1,6 +1,8 @@
 #include "scene/PanelEntrenar.h"
 
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "core/Textos.h"
 #include "core/idioma/TextoSegunIdioma.h"
@@ -18,6 +20,7 @@
 #include "exam/SeleccionarButtonIntervaloExamen_UI.h"
 #include "exam/SeleccionarButtonIntervaloResponder_UI.h"
 #include "exam/SenalarSinRespuesta.h"
+#include "platform/DesignFrame.h"
 #include "scene/AnunciarTexto.h"
 #include "scene/NombrePregunta.h"
 #include "scene/RepasoPreguntas.h"
@@ -37,6 +40,9 @@ constexpr float kLetraPregunta = 40;
 constexpr float kLetraPedido = 30;
 constexpr float kMarca = 48;
 constexpr float kMargenMarca = 8;
+// A mark's outline in outline widths: a wrong one three times a right one's.
+constexpr float kBordeAcierto = 2;
+constexpr float kBordeFallo = 6;
 // The asked interval's line, at the foot of the tile, clear of the label's line.
 constexpr float kPedidoArriba = 112;
 // The question area: two rows while answering, three after the check.
@@ -96,13 +102,18 @@ plat::UiNode& BuildMarca(plat::UiNode& parent, const std::string& nombre, const 
     auto& tinta = marca.AddScript<MarcaPregunta>();
     tinta.relleno = tinte;
     tinta.borde = color;
-    tinta.anchoBorde = (fallo ? 6.0F : 2.0F) * Theme::kOutline;
+    tinta.anchoBorde = (fallo ? kBordeFallo : kBordeAcierto) * Theme::kOutline;
     return marca;
 }
 
 void BuildPedido(plat::UiNode& marca) {
     plat::UiNode& pedido = Theme::MakeLabel(marca, "Pedido", "", TextStyle::Caption);
-    pedido.rect = plat::RectTransform::Stretch(Theme::kTight, kPedidoArriba, Theme::kTight, Theme::kTight / 2);
+    // A band at the foot of the tile, however tall the tile is.
+    pedido.rect = plat::RectTransform::Stretch(Theme::kTight, 0, Theme::kTight, Theme::kTight / 2);
+    pedido.rect.anchorMin.y = 1;
+    pedido.rect.sizeDelta.y = kCeldaPregunta.y - kPedidoArriba - Theme::kTight / 2;
+    pedido.rect.pivot.y = 1;
+    pedido.rect.anchoredPosition.y = -Theme::kTight / 2;
     pedido.Get<plat::TextLabel>().fontSize = kLetraPedido;
     pedido.Get<plat::TextLabel>().bold = true;
     pedido.SetActive(false);
@@ -260,6 +271,116 @@ plat::UiNode& BuildDisposicion(plat::UiNode& panel, plat::UiNode& area, plat::Ui
     return disposicion;
 }
 
+// Landscape: the question tiles in the left column, seven to a row, all forty
+// at once; the answers, the actions and the key line in the right one, where the
+// result block (counts and the staff) takes the answers' place after the check.
+constexpr float kIzquierdaAncho = 800;
+constexpr float kIzquierdaX = 32;
+constexpr float kDerechaX = kIzquierdaX + kIzquierdaAncho + 24;
+constexpr float kDerechaAncho = plat::DesignFrame::kLandscapeWidth - kDerechaX - 24;
+constexpr int kColumnasPreguntasAncho = 7;
+constexpr float kLetraPreguntaAncho = 28;
+constexpr float kTeclasAlto = 44;
+
+float AltoAreaAncho(const plat::Rect& marco) {
+    return marco.h - (Theme::kTopBarHeightWide + Theme::kTight + 64) - Theme::kGap;
+}
+
+// What follows the exam's state, in either layout: the area's height, the tiles' type.
+void Estado(plat::UiNode& panel, float respondiendo, float comprobado, float letra, bool quieto) {
+    plat::UiNode& area = *panel.FindChild("Area-Preguntas");
+    auto& despues = panel.FindChild("Disposicion")->GetScript<ActualizarUIDespuesDeComprobar_UI>();
+    auto& reinicio = panel.FindChild("Disposicion")->GetScript<ReiniciarUIDespuesDeComprobar_UI>();
+    despues.nuevaEscalaEnY = comprobado;
+    reinicio.nuevaEscalaEnY = respondiendo;
+    const bool respondido = !panel.FindChild("Bloque-Respuestas")->ActiveSelf();
+    area.SetSizeWithCurrentAnchors(plat::Axis::Vertical, respondido ? comprobado : respondiendo);
+    plat::UiNode& tiles = *panel.FindAny("Grid-Preguntas");
+    for (std::size_t i = 0; i < tiles.ChildCount(); ++i) {
+        plat::UiNode* texto = tiles.Child(i).FindChild("Text");
+        if (plat::TextLabel* t = texto != nullptr ? texto->Find<plat::TextLabel>() : nullptr) {
+            t->fontSize = letra;
+        }
+    }
+    panel.FindChild("Bloque-Resultado")->GetScript<SeguirDebajoDe>().quieto = quieto;
+}
+
+// The marks' outlines, a wrong one three times as wide as a right one at any size.
+void Bordes(plat::UiNode& panel, float escala) {
+    for (const char* nombre : {"Marca-Bien", "Marca-Mal", "Marca-Solucion"}) {
+        const bool fallo = std::string_view(nombre) == "Marca-Mal";
+        panel.FindAny(nombre)->GetScript<MarcaPregunta>().anchoBorde =
+            escala * (fallo ? kBordeFallo : kBordeAcierto) * Theme::kOutline;
+    }
+}
+
+void Apaisado(plat::Arrangement& a, plat::UiNode& panel, const plat::Rect& marco) {
+    constexpr float kArriba = Theme::kTopBarHeightWide + Theme::kTight;
+    const float altoArea = AltoAreaAncho(marco);
+    const float filas = 6;
+    const plat::Vec2 celda{
+        std::floor((kIzquierdaAncho - (kColumnasPreguntasAncho - 1) * Theme::kTight) / kColumnasPreguntasAncho),
+        std::floor((altoArea - 2 * Theme::kTight - (filas - 1) * Theme::kTight) / filas)};
+
+    plat::UiNode& encabezado = a.Change("Texto-Preguntas");
+    encabezado.rect = plat::RectTransform::Box(kIzquierdaX, kArriba, kIzquierdaAncho, 56);
+    encabezado.Get<plat::TextLabel>().fontSize = Theme::kHeadingSizeWide;
+    a.Change("Area-Preguntas").rect = plat::RectTransform::Box(kIzquierdaX, kArriba + 64, kIzquierdaAncho, altoArea);
+    auto& grid = a.Change("Grid-Preguntas").Get<plat::GridLayout>();
+    grid.columns = kColumnasPreguntasAncho;
+    grid.cellSize = celda;
+    a.Change("Button-Pregunta").rect.sizeDelta = celda;
+    a.Change(*panel.FindAny("Button-Pregunta")->FindChild("Text")).Get<plat::TextLabel>().fontSize =
+        kLetraPreguntaAncho;
+
+    plat::UiNode& titulo = a.Change("Texto-Titulo");
+    titulo.rect = plat::RectTransform::Box(kDerechaX, kArriba, kDerechaAncho, 72);
+    titulo.Get<plat::TextLabel>().fontSize = Theme::kTitleSizeWide;
+    const float accionesY = marco.h - Theme::kGap - kTeclasAlto - Theme::kTight - Theme::kTargetWide;
+    const float bloqueY = kArriba + 72 + Theme::kTight;
+    a.Change("Bloque-Respuestas").rect = plat::RectTransform::Box(
+        kDerechaX - Theme::kMargin, bloqueY, kDerechaAncho + 2 * Theme::kMargin, accionesY - Theme::kGap - bloqueY);
+    a.Change("Texto-Respuestas").Get<plat::TextLabel>().fontSize = Theme::kHeadingSizeWide;
+    auto& respuestas = a.Change("Grid-Respuestas").Get<plat::GridLayout>();
+    respuestas.cellSize.y = Theme::kTargetWide;
+    respuestas.spacing = {Theme::kGapDense, Theme::kTight};
+    a.Change("Bloque-Resultado").rect =
+        plat::RectTransform::Box(kDerechaX - Theme::kMargin, bloqueY, kDerechaAncho + 2 * Theme::kMargin, 240);
+
+    a.Change("Acciones-Entrenar").rect =
+        plat::RectTransform::Box(kDerechaX, accionesY, kDerechaAncho, Theme::kTargetWide);
+    a.Change("Button-Comprobar").rect.sizeDelta.y = Theme::kTargetWide;
+    a.Change("Button-NuevoExamen").rect.sizeDelta.y = Theme::kTargetWide;
+    a.Change("Texto-Teclas").rect =
+        plat::RectTransform::Box(kDerechaX, marco.h - Theme::kGap - kTeclasAlto, kDerechaAncho, kTeclasAlto);
+
+    // Smaller signs on the smaller tiles, so the replay control, the mark and the
+    // two labels keep apart.
+    constexpr float kSigno = 34;
+    constexpr float kMargenSigno = 6;
+    for (const char* nombre : {"Marca-Bien", "Marca-Mal", "Marca-Solucion"}) {
+        plat::UiNode& circulo = a.Change(*panel.FindAny(nombre)->FindChild("Circulo"));
+        circulo.rect =
+            plat::RectTransform::At(1, 0, kSigno, kSigno, -kSigno / 2 - kMargenSigno, kSigno / 2 + kMargenSigno);
+        a.Change(circulo.Child(0)).Get<plat::TextLabel>().fontSize = kSigno * 0.8F;
+    }
+    plat::UiNode& pedido = a.Change(*panel.FindAny("Marca-Mal")->FindChild("Pedido"));
+    pedido.rect.sizeDelta = {-kMargenSigno, 40};
+    pedido.rect.anchoredPosition.x = 0;
+    pedido.Get<plat::TextLabel>().fontSize = 18;
+    plat::UiNode& icono = a.Change(*panel.FindAny("Button-ReproducirPregunta")->FindChild("Icono"));
+    icono.rect = plat::RectTransform::At(0, 0, kSigno, kSigno, kSigno / 2 + kMargenSigno, kSigno / 2 + kMargenSigno);
+    a.Change(icono.Child(0)).Get<plat::TextLabel>().fontSize = 24;
+
+    Estado(panel, altoArea, altoArea, kLetraPreguntaAncho, true);
+    Bordes(panel, 2.0F / 3);
+}
+
+void Vertical(plat::Arrangement& /*a*/, plat::UiNode& panel, const plat::Rect& /*marco*/) {
+    Estado(panel, kPreguntasAltoRespondiendo, kPreguntasAltoComprobado, kLetraPregunta, false);
+    Bordes(panel, 1);
+}
+
 }  // namespace
 
 void BuildPanelEntrenar(SceneContext& ctx) {
@@ -330,6 +451,10 @@ void BuildPanelEntrenar(SceneContext& ctx) {
     anillo.SetActive(false);
     ctx.Register("Anillo-Foco", anillo);
     ctx.Register("Button-Comprobar", comprobar);
+
+    auto& arreglo = panel.Add<plat::Arrangement>();
+    arreglo.landscape = Apaisado;
+    arreglo.portrait = Vertical;
 }
 
 }  // namespace scene

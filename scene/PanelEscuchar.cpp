@@ -6,6 +6,7 @@
 #include "exam/GestionarRutinasPanelEscuchar.h"
 #include "exam/LimpiarContadorAlArmar.h"
 #include "exam/ResponderEntrenamiento_UI.h"
+#include "platform/DesignFrame.h"
 #include "scene/Theme.h"
 #include "screens/ValoresPanel.h"
 
@@ -62,6 +63,22 @@ void BuildAcciones(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& rutinas
     ctx.Register("Button-Responder", responder);
 }
 
+// Landscape: the card in the middle, wider; the two buttons side by side under it.
+void Apaisado(plat::Arrangement& a, plat::UiNode& /*panel*/, const plat::Rect& marco) {
+    constexpr float kArriba = Theme::kTopBarHeightWide + Theme::kTight;
+    constexpr float kAncho = 1200;
+    constexpr float kX = (plat::DesignFrame::kLandscapeWidth - kAncho) / 2;
+    a.Change("Texto-Titulo").rect = plat::RectTransform::Box(kX, kArriba, kAncho, 96);
+    const float tarjetaArriba = kArriba + 96 + Theme::kTight;
+    a.Change("Tarjeta").rect = plat::RectTransform::Box(kX, tarjetaArriba, kAncho, kTarjetaAlto);
+    a.Change("Acciones").rect =
+        plat::RectTransform::Box(kX, tarjetaArriba + kTarjetaAlto + Theme::kGap, kAncho, Theme::kButtonHeight);
+    constexpr float kBoton = (kAncho - Theme::kGap) / 2;
+    a.Change("Button-Escuchar").rect = plat::RectTransform::Box(0, 0, kBoton, Theme::kButtonHeight);
+    a.Change("Button-Responder").rect = plat::RectTransform::Box(kBoton + Theme::kGap, 0, kBoton, Theme::kButtonHeight);
+    a.Change("Texto-Teclas").rect = plat::RectTransform::Box(kX, marco.h - Theme::kGap - 50, kAncho, 50);
+}
+
 }  // namespace
 
 void BuildPanelEscuchar(SceneContext& ctx) {
@@ -92,6 +109,7 @@ void BuildPanelEscuchar(SceneContext& ctx) {
     gestor.notas = &ctx.Node("Notas");
     gestor.contadorTexto = &ctx.Node("Texto-Contador");
     gestor.buttonResponderTest = &ctx.Node("Button-Responder");
+    panel.Add<plat::Arrangement>().landscape = Apaisado;
 }
 
 }  // namespace scene

@@ -1,9 +1,12 @@
 #include "scene/PanelInicio.h"
 
+#include <algorithm>
+
 #include "core/Textos.h"
 #include "core/idioma/AceptarIdioma_UI.h"
 #include "core/idioma/ActivarMenuIdioma_UI.h"
 #include "core/idioma/CargarIdioma.h"
+#include "platform/DesignFrame.h"
 #include "scene/NombreBotonIdioma.h"
 #include "scene/ResaltarIdiomaActual.h"
 #include "scene/Scene.h"
@@ -52,6 +55,33 @@ void BuildLanguageButton(SceneContext& ctx, plat::UiNode& panel) {
     caption.Add<plat::Accessible>().role = plat::AccessibleRole::Hidden;
 }
 
+// Landscape: the title, the motto and the ornament in the middle of the left
+// half, the buttons in the middle of the right one; the language badge stays
+// in the top right corner. Every button of the column, whoever adds it, gets
+// the landscape height.
+void Apaisado(plat::Arrangement& a, plat::UiNode& /*panel*/, const plat::Rect& marco) {
+    constexpr float kMitad = plat::DesignFrame::kLandscapeWidth / 2;
+    const float centro = marco.h / 2;
+    a.Change("Texto-Titulo").rect = plat::RectTransform::Box(0, centro - 230, kMitad, 150);
+    a.Change("Texto-Lema").rect =
+        plat::RectTransform::Box(Theme::kMargin, centro - 70, kMitad - 2 * Theme::kMargin, 80);
+    a.Change("Adorno").rect = plat::RectTransform::Box((kMitad - 360) / 2, centro + 50, 360, 96);
+    plat::UiNode& columna = a.Change("Inicio-Botones");
+    float alto = 0;
+    int activos = 0;
+    for (std::size_t i = 0; i < columna.ChildCount(); ++i) {
+        plat::UiNode& boton = a.Change(columna.Child(i));
+        boton.rect.sizeDelta.y = Theme::kButtonHeightWide;
+        if (boton.ActiveSelf()) {
+            alto += Theme::kButtonHeightWide;
+            ++activos;
+        }
+    }
+    alto += static_cast<float>(std::max(0, activos - 1)) * Theme::kGap;
+    columna.rect =
+        plat::RectTransform::Box(kMitad + 160, std::max(Theme::kTopBarHeightWide, centro - alto / 2), kMitad - 320, 0);
+}
+
 }  // namespace
 
 void BuildPanelInicio(SceneContext& ctx) {
@@ -90,6 +120,7 @@ void BuildPanelInicio(SceneContext& ctx) {
     ctx.Register("Inicio-Botones", column);
 
     BuildLanguageButton(ctx, panel);
+    panel.Add<plat::Arrangement>().landscape = Apaisado;
 }
 
 void BuildPanelIdiomas(SceneContext& ctx) {

@@ -3,6 +3,7 @@
 #include "core/Textos.h"
 #include "levels/ActivarNivel.h"
 #include "levels/ClonarElemento_UI.h"
+#include "platform/DesignFrame.h"
 #include "scene/Theme.h"
 #include "scene/Totales.h"
 #include "screens/ValoresPanel.h"
@@ -61,6 +62,42 @@ plat::UiNode& BuildPlantilla(SceneContext& ctx, plat::UiNode& holder) {
     return boton;
 }
 
+// Landscape: the title and its help beside the totals, then the 40 levels in
+// five rows of eight, all at once, and the way into the drill under them.
+void Apaisado(plat::Arrangement& a, plat::UiNode& /*panel*/, const plat::Rect& /*marco*/) {
+    constexpr float kArriba = Theme::kTopBarHeightWide + Theme::kTight;
+    constexpr float kMitad = plat::DesignFrame::kLandscapeWidth / 2;
+    constexpr float kAnchoIzquierda = kMitad - Theme::kMargin - Theme::kGap / 2;
+    constexpr float kAltoTotales = 140;
+    plat::UiNode& titulo = a.Change("Texto-Titulo");
+    titulo.rect = plat::RectTransform::Box(Theme::kMargin, kArriba, kAnchoIzquierda, 72);
+    titulo.Get<plat::TextLabel>().fontSize = Theme::kTitleSizeWide;
+    plat::UiNode& ayuda = a.Change("Texto-Ayuda");
+    ayuda.rect = plat::RectTransform::Box(Theme::kMargin, kArriba + 72, kAnchoIzquierda, kAltoTotales - 72);
+    ayuda.Get<plat::TextLabel>().fontSize = 28;
+    a.Change("Totales").rect =
+        plat::RectTransform::Box(kMitad + Theme::kGap / 2, kArriba, kAnchoIzquierda, kAltoTotales);
+
+    // Rows a little lower than in portrait leave room under the grid for the way into the drill.
+    constexpr int kColumnasAncho = 8;
+    constexpr float kEspacioYAncho = 10;
+    constexpr float kAltoBotonAncho = 128;
+    constexpr float kAncho = kColumnasAncho * kBoton.x + (kColumnasAncho - 1) * kEspacioX;
+    constexpr float kAlto = 5 * kAltoBotonAncho + 4 * kEspacioYAncho;
+    constexpr float kRejilla = kArriba + kAltoTotales + Theme::kTight;
+    a.Change("Marco-Niveles").rect =
+        plat::RectTransform::Box((plat::DesignFrame::kLandscapeWidth - kAncho) / 2, kRejilla, kAncho, kAlto);
+    auto& layout = a.Change("Grid-Niveles").Get<plat::GridLayout>();
+    layout.columns = kColumnasAncho;
+    layout.cellSize.y = kAltoBotonAncho;
+    layout.spacing.y = kEspacioYAncho;
+    constexpr float kAltoPracticar = 96;
+    a.Change("Acciones-Niveles").rect =
+        plat::RectTransform::Box((plat::DesignFrame::kLandscapeWidth + kAncho) / 2 - kAnchoAcciones,
+                                 kRejilla + kAlto + Theme::kTight, kAnchoAcciones, kAltoPracticar);
+    a.Change("Ir-Practicar").rect.sizeDelta.y = kAltoPracticar;
+}
+
 }  // namespace
 
 void BuildPanelNiveles(SceneContext& ctx) {
@@ -109,6 +146,7 @@ void BuildPanelNiveles(SceneContext& ctx) {
     niveles.nivelActivoColor = Theme::kAccentSoft;
     niveles.nivelNoActivoColor = Theme::kSurface;
     ctx.Register("Grid-Niveles", grid);
+    panel.Add<plat::Arrangement>().landscape = Apaisado;
 }
 
 }  // namespace scene

@@ -1,5 +1,7 @@
 #include "scene/PanelPersonalizar.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/Textos.h"
@@ -13,6 +15,7 @@
 #include "custom/SliderVecesRepetir_UI.h"
 #include "exam/GestionarRutinasPanelPersonalizar.h"
 #include "exam/ReproducirIntervalo_UI.h"
+#include "platform/DesignFrame.h"
 #include "scene/NombresRejilla.h"
 #include "scene/PracticarFallos.h"
 #include "scene/Theme.h"
@@ -74,13 +77,14 @@ Plantillas BuildPlantillas(plat::UiNode& panel, plat::UiNode& rutinas) {
     holder.SetActive(false);
     Plantillas p;
     p.toggle = &Theme::MakeToggle(holder, "Toggle-Celda");
-    p.toggle->rect = plat::RectTransform::At(0, 0.5F, kCelda.y, kCelda.y, kCelda.y / 2, 0);
+    // Cells are square in both layouts: the box is the whole cell.
+    p.toggle->rect = plat::RectTransform::Stretch();
     // The box fills its cell: a box smaller than the cell would sit off its centre.
     p.toggle->Get<plat::Toggle>().drawHeight = 0;
     p.toggle->AddScript<ActivarDesactivarToggle_UI>();
     // Hidden in every cell until the view toggle shows the play buttons.
     p.reproducir = &Theme::MakeButton(holder, "Button-Reproducir", "\u25B6", ButtonStyle::Cell);
-    p.reproducir->rect = plat::RectTransform::At(0.5F, 0.5F, kCelda.x, kCelda.y - 8);
+    p.reproducir->rect = plat::RectTransform::Stretch(0, 4, 0, 4);
     p.reproducir->Child(0).Get<plat::TextLabel>().color = Theme::kPrimary;
     p.reproducir->AddScript<ReproducirIntervalo_UI>().objetoRutinasPP = &rutinas;
     p.reproducir->SetActive(false);
@@ -161,7 +165,9 @@ plat::UiNode& BuildCabecera(SceneContext& ctx, plat::UiNode& panel) {
 
 plat::UiNode& BuildGrid(SceneContext& ctx, plat::UiNode& panel, const Plantillas& p) {
     plat::UiNode& marco = panel.AddChild("Marco-Intervalos");
-    marco.rect = plat::RectTransform::TopBand(kGridArriba, kGridAlto, Theme::kMargin);
+    // Down to the options at the foot: a taller frame shows more rows.
+    marco.rect = plat::RectTransform::Stretch(Theme::kMargin, kGridArriba, Theme::kMargin,
+                                              plat::kReferenceHeight - kGridArriba - kGridAlto);
     plat::UiNode& scroll = Theme::MakeScrollView(marco, "Scroll-Intervalos");
     plat::UiNode& grid = scroll.AddChild("Grid-Intervalos");
     grid.rect = plat::RectTransform::TopBand(0, 0);
@@ -196,6 +202,10 @@ void BuildOpciones(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& rutinas
     // Two levels below the panel: the save button finds the panel it leaves by walking up.
     plat::UiNode& opciones = panel.AddChild("Opciones");
     opciones.rect = plat::RectTransform::TopBand(kOpcionesArriba, kOpcionesAlto, Theme::kMargin);
+    // At the foot of the frame, however tall it is.
+    opciones.rect.anchorMin.y = 1;
+    opciones.rect.anchorMax.y = 1;
+    opciones.rect.anchoredPosition.y = kOpcionesArriba - plat::kReferenceHeight;
 
     constexpr float kFila = kEtiquetaAlto + Theme::kTarget;
     plat::UiNode& etiquetaRepeticiones = BuildEtiqueta(opciones, "Texto-Repeticiones", 0);
@@ -226,6 +236,73 @@ void BuildOpciones(SceneContext& ctx, plat::UiNode& panel, plat::UiNode& rutinas
     ctx.Register("Button-Guardar", guardar);
 }
 
+// Landscape: the whole grid in the left column, its twenty rows without
+// scrolling, and the title, the view switch, the practise button and the
+// options in the right one. A new control goes in the right column here.
+void Apaisado(plat::Arrangement& a, plat::UiNode& /*panel*/, const plat::Rect& marco) {
+    constexpr float kM = Theme::kMarginWide;
+    constexpr float kArriba = Theme::kTopBarHeightWide + Theme::kTight;
+    constexpr float kCabeceraAlto = 84;
+    constexpr float kGridArribaAncho = kArriba + kCabeceraAlto;
+    constexpr float kAnchoIzquierda = 1000;
+    const float paso = std::floor((marco.h - Theme::kTight - kGridArribaAncho) / kFilas);
+    const float celda = std::floor(paso * 0.84F);
+    const plat::Vec2 espacio{140, paso - celda};
+    const float anchoGrid = kColumnas * celda + (kColumnas - 1) * espacio.x;
+    const float x0 = kM + (kAnchoIzquierda - kM - anchoGrid) / 2;
+    const float anchoCaption = celda + espacio.x;
+
+    plat::UiNode& cabecera = a.Change("Cabecera-Intervalos");
+    cabecera.rect = plat::RectTransform::Box(x0, kArriba, anchoGrid, kCabeceraAlto);
+    cabecera.Get<plat::GridLayout>().cellSize = {celda, kCabeceraAlto};
+    cabecera.Get<plat::GridLayout>().spacing = {espacio.x, 0};
+    for (const Columna& columna : kColumnasCelda) {
+        plat::UiNode& caption = a.Change(columna.nombre);
+        caption.rect = plat::RectTransform::At(0.5F, 0, anchoCaption, 36, 0, 18);
+        plat::UiNode& flecha = a.Change(*caption.Parent()->FindChild("Flecha"));
+        flecha.rect = plat::RectTransform::At(0.5F, 1, anchoCaption, 44, 0, -22);
+        flecha.Get<plat::TextLabel>().fontSize = 38;
+    }
+
+    a.Change("Marco-Intervalos").rect = plat::RectTransform::Box(x0, kGridArribaAncho, anchoGrid, kFilas * paso);
+    plat::UiNode& grid = a.Change("Grid-Intervalos");
+    auto& layout = grid.Get<plat::GridLayout>();
+    layout.cellSize = {celda, celda};
+    layout.spacing = espacio;
+    layout.padding = {0, espacio.y / 2, 0, espacio.y / 2};
+    for (std::size_t i = 0; i < grid.ChildCount(); ++i) {
+        plat::UiNode& celdaNodo = grid.Child(i);
+        // A cell's play button (cloned at load, kept for the tree's life): its sign fits the smaller cell.
+        if (plat::UiNode* reproducir = celdaNodo.FindChild("Button-Reproducir")) {
+            a.Change(*reproducir).rect = plat::RectTransform::Stretch();
+            plat::UiNode& signo = a.Change(reproducir->Child(0));
+            signo.rect = plat::RectTransform::Stretch();
+            signo.Get<plat::TextLabel>().fontSize = std::floor(celda * 0.6F);
+        }
+        if (celdaNodo.Name().rfind("Celda-", 0) == 0 && celdaNodo.ChildCount() > 0) {
+            plat::UiNode& caption = a.Change(celdaNodo.Child(0));
+            caption.rect = plat::RectTransform::At(0.5F, 0.5F, anchoCaption, celda);
+            caption.Get<plat::TextLabel>().fontSize = std::min(Theme::kButtonSize, celda * 0.8F);
+        }
+    }
+
+    constexpr float kDerecha = kAnchoIzquierda + Theme::kColumnGapWide / 2;
+    constexpr float kAnchoDerecha = plat::DesignFrame::kLandscapeWidth - kM - kDerecha;
+    plat::UiNode& titulo = a.Change("Texto-Titulo");
+    titulo.rect = plat::RectTransform::Box(kDerecha, kArriba, kAnchoDerecha, 80);
+    titulo.Get<plat::TextLabel>().fontSize = Theme::kTitleSizeWide;
+    float y = kArriba + 80 + Theme::kTight;
+    a.Change("Toggle-Vista").rect = plat::RectTransform::Box(kDerecha, y, kAnchoDerecha, Theme::kTargetWide);
+    y += Theme::kTargetWide + Theme::kGap;
+    a.Change("Button-PracticarFallos").rect = plat::RectTransform::Box(
+        kDerecha + (kAnchoDerecha - Theme::kWideButtonWidth) / 2, y, Theme::kWideButtonWidth, Theme::kTargetWide);
+    for (const char* etiqueta : {"Texto-Repeticiones", "Texto-Tiempo"}) {
+        a.Change(etiqueta).Get<plat::TextLabel>().fontSize = 30;
+    }
+    a.Change("Opciones").rect =
+        plat::RectTransform::Box(kDerecha, marco.h - Theme::kGap - kOpcionesAlto, kAnchoDerecha, kOpcionesAlto);
+}
+
 }  // namespace
 
 void BuildPanelPersonalizar(SceneContext& ctx) {
@@ -251,6 +328,7 @@ void BuildPanelPersonalizar(SceneContext& ctx) {
     BuildVista(ctx, panel, grid);
     BuildPracticarFallos(panel, grid, kPracticarArriba);
     BuildOpciones(ctx, panel, rutinas);
+    panel.Add<plat::Arrangement>().landscape = Apaisado;
 
     // The home panel's way into training.
     plat::UiNode& ir = Theme::MakeButton(ctx.Node("Inicio-Botones"), "Ir-Personalizar", "", ButtonStyle::Accent);

@@ -4,6 +4,7 @@
 #include "core/Textos.h"
 #include "core/idioma/TextoSegunIdioma.h"
 #include "history/ProgresoHistorial_UI.h"
+#include "platform/DesignFrame.h"
 #include "scene/Theme.h"
 #include "screens/AAUtilPantallas.h"
 #include "screens/MostrarOcultarPanel.h"
@@ -14,6 +15,21 @@ namespace {
 constexpr const char* kPanelProgreso = "Panel-Progreso";
 constexpr float kArribaContenido = 320;
 constexpr float kRadioBarra = 8;
+}  // namespace
+
+namespace {
+
+// Landscape: the page's charts keep their width, in the middle of the window.
+void Apaisado(plat::Arrangement& a, plat::UiNode& /*panel*/, const plat::Rect& marco) {
+    constexpr float kArriba = Theme::kTopBarHeightWide + Theme::kTight;
+    constexpr float kX = (plat::DesignFrame::kLandscapeWidth - plat::kReferenceWidth) / 2;
+    plat::UiNode& titulo = a.Change("Texto-Titulo");
+    titulo.rect = plat::RectTransform::Box(kX, kArriba, plat::kReferenceWidth, 80);
+    titulo.Get<plat::TextLabel>().fontSize = Theme::kTitleSizeWide;
+    a.Change("Area-Progreso").rect = plat::RectTransform::Box(kX, kArriba + 80 + Theme::kTight, plat::kReferenceWidth,
+                                                              marco.h - kArriba - 80 - Theme::kTight);
+}
+
 }  // namespace
 
 void BuildPanelProgreso(SceneContext& ctx) {
@@ -62,6 +78,7 @@ void BuildPanelProgreso(SceneContext& ctx) {
     ir.rect = plat::RectTransform::At(1, 0.5F, 480, Theme::kButtonHeight, -240, 0);
     ir.AddScript<MostrarOcultarPanel>().panelMostrar = &panel;
     ir.Child(0).AddScript<TextoSegunIdioma>().indice = texto::kIrProgreso;
+    panel.Add<plat::Arrangement>().landscape = Apaisado;
 }
 
 }  // namespace scene

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Textos.h"
+#include "platform/DesignFrame.h"
 #include "results/ActivarDesactivarVistaResultadosTODOS_UI.h"
 #include "results/ClonarTextoResultadoACTIVOS_UI.h"
 #include "scene/Theme.h"
@@ -89,6 +90,30 @@ plat::UiNode& BuildLista(SceneContext& ctx, plat::UiNode& panel) {
     return lista;
 }
 
+// Landscape: the title, the switch, the totals and the ways on in the left
+// column, the list in the right one, as tall as the window.
+void Apaisado(plat::Arrangement& a, plat::UiNode& /*panel*/, const plat::Rect& marco) {
+    constexpr float kArriba = Theme::kTopBarHeightWide + Theme::kTight;
+    constexpr float kAncho = 852;
+    constexpr float kDerecha = Theme::kMargin + kAncho + Theme::kSection;
+    constexpr float kAnchoDerecha = plat::DesignFrame::kLandscapeWidth - Theme::kMargin - kDerecha;
+    constexpr float kBoton = (kAncho - Theme::kGap) / 2;
+    plat::UiNode& titulo = a.Change("Texto-Titulo");
+    titulo.rect = plat::RectTransform::Box(Theme::kMargin, kArriba, kAncho, 80);
+    titulo.Get<plat::TextLabel>().fontSize = Theme::kTitleSizeWide;
+    a.Change("Toggle-Resultados").rect =
+        plat::RectTransform::Box(Theme::kMargin, kArriba + 80 + Theme::kTight, kAncho, Theme::kTarget);
+    a.Change("Totales").rect =
+        plat::RectTransform::Box(Theme::kMargin, kArriba + 80 + Theme::kTarget + Theme::kGap, kAncho, 150);
+    a.Change("Acciones-Resultados").rect = plat::RectTransform::Box(
+        Theme::kMargin, marco.h - Theme::kGap - Theme::kButtonHeightWide, kAncho, Theme::kButtonHeightWide);
+    a.Change("Ir-ResultadosTabla").rect =
+        plat::RectTransform::At(0, 0.5F, kBoton, Theme::kButtonHeightWide, kBoton / 2, 0);
+    a.Change("Ir-Progreso").rect = plat::RectTransform::At(1, 0.5F, kBoton, Theme::kButtonHeightWide, -kBoton / 2, 0);
+    a.Change("Marco-Lista").rect =
+        plat::RectTransform::Box(kDerecha, kArriba, kAnchoDerecha, marco.h - kArriba - Theme::kGap);
+}
+
 }  // namespace
 
 void BuildPanelResultados(SceneContext& ctx) {
@@ -136,6 +161,7 @@ void BuildPanelResultados(SceneContext& ctx) {
     plat::UiNode& ir = Theme::MakeButton(ctx.Node("Inicio-Botones"), "Ir-Resultados", "", ButtonStyle::Secondary);
     ctx.Fixed(texto::kIrResultados, ir.Child(0));
     ir.AddScript<MostrarOcultarPanel>().panelMostrar = &panel;
+    panel.Add<plat::Arrangement>().landscape = Apaisado;
 }
 
 }  // namespace scene

@@ -4,6 +4,7 @@
 
 #include "core/Textos.h"
 #include "core/idioma/ClonarTexto.h"
+#include "platform/DesignFrame.h"
 #include "results/ClonarTextoResultadoTODOS_UI.h"
 #include "scene/PanelPersonalizar.h"
 #include "scene/Theme.h"
@@ -76,6 +77,19 @@ plat::UiNode& BuildTabla(SceneContext& ctx, plat::UiNode& panel) {
     return tabla;
 }
 
+// Landscape, for now: the portrait table in the middle of the window, under a
+// lower title, scrolling within the window's height.
+void Apaisado(plat::Arrangement& a, plat::UiNode& /*panel*/, const plat::Rect& marco) {
+    constexpr float kArriba = Theme::kTopBarHeightWide + Theme::kTight;
+    constexpr float kX = (plat::DesignFrame::kLandscapeWidth - plat::kReferenceWidth) / 2;
+    constexpr float kAncho = plat::kReferenceWidth - 2 * Theme::kMargin;
+    a.Change("Texto-Titulo").rect = plat::RectTransform::Box(kX + Theme::kMargin, kArriba, kAncho, 80);
+    a.Change("Texto-Leyenda").rect = plat::RectTransform::Box(kX + Theme::kMargin, kArriba + 80, kAncho, 56);
+    constexpr float kTabla = kArriba + 80 + 56 + Theme::kTight;
+    a.Change("Marco-Tabla").rect =
+        plat::RectTransform::Box(kX + Theme::kMargin, kTabla, kAncho, marco.h - kTabla - Theme::kGap);
+}
+
 }  // namespace
 
 void BuildPanelResultadosTabla(SceneContext& ctx) {
@@ -103,6 +117,7 @@ void BuildPanelResultadosTabla(SceneContext& ctx) {
 
     plat::UiNode& tabla = BuildTabla(ctx, panel);
     tabla.AddScript<ClonarTextoResultadoTODOS_UI>().textResultados = &plantilla;
+    panel.Add<plat::Arrangement>().landscape = Apaisado;
 }
 
 }  // namespace scene

@@ -6,6 +6,9 @@
 #include "platform/UiNode.h"
 
 void SeguirDebajoDe::Update() {
+    if (quieto) {
+        return;
+    }
     const plat::UiNode& zona = acceso::Campo(area, "area");
     const plat::UiNode& filas = acceso::Campo(contenido, "contenido");
     const plat::UiNode* padre = Node().Parent();

@@ -14,6 +14,8 @@ public:
     plat::UiNode* area = nullptr;
     plat::UiNode* contenido = nullptr;
     float hueco = 0;
+    // Set by a layout that gives the node a place of its own (the landscape one).
+    bool quieto = false;
 
     void Update() override;
 };

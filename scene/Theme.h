@@ -122,6 +122,16 @@ public:
     static constexpr float kSwitchHeight = 72;
     static constexpr float kSliderHeight = 72;
     static constexpr float kTopBarHeight = 168;
+    // The landscape frame (1920 units wide, 1080 to 1440 tall) is drawn larger per
+    // unit than the portrait column in the same window, and is used with a mouse:
+    // its targets and type are smaller in units, larger on the screen.
+    static constexpr float kTopBarHeightWide = 112;
+    static constexpr float kTargetWide = 96;
+    static constexpr float kButtonHeightWide = 112;
+    static constexpr float kTitleSizeWide = 60;
+    static constexpr float kHeadingSizeWide = 46;
+    static constexpr float kMarginWide = 48;
+    static constexpr float kColumnGapWide = 64;
     // The keyboard's focus ring: this wide, this far outside what it frames.
     static constexpr float kFocusWidth = 8;
     static constexpr float kFocusGap = 8;

@@ -4,7 +4,7 @@
 #   tools/screenshots.sh [BUILD_DIR] [WxH]
 # BUILD_DIR defaults to build/test (built first); WxH is the screen the panels are
 # drawn on, 540x960 by default; 1366x768 or 1920x1080 show them as a window of
-# that size would.
+# that size would. LANGS="EN DE" picks the languages (EN and ES by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
@@ -18,7 +18,7 @@ out=docs/images
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
-for lang in EN ES; do
+for lang in ${LANGS:-EN ES}; do
   rm -rf "$work/data" "$work/shots"
   sed "s/@LANG@/$lang/g" tools/screenshots.cnt >"$work/script.cnt"
   "$build/app/cantrelo" --headless --seed 7 --screen "$size" --data-dir "$work/data" \

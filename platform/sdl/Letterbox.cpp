@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/DesignFrame.h"
+
 namespace plat::sdl {
 namespace {
 
@@ -21,13 +23,17 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
 }
 
 Letterbox Letterbox::Fit(int outputW, int outputH) {
+    return Fit(outputW, outputH, DesignFrame::For(outputW, outputH));
+}
+
+Letterbox Letterbox::Fit(int outputW, int outputH, const Rect& design) {
     Letterbox box;
     const float w = static_cast<float>(std::max(outputW, 1));
     const float h = static_cast<float>(std::max(outputH, 1));
-    box.scale_ = std::min(w / kReferenceWidth, h / kReferenceHeight);
-    box.offsetX_ = std::floor((w - kReferenceWidth * box.scale_) / 2);
-    box.offsetY_ = std::floor((h - kReferenceHeight * box.scale_) / 2);
-    box.frame_ = box.ToPixels(Rect{0, 0, kReferenceWidth, kReferenceHeight});
+    box.scale_ = std::min(w / design.w, h / design.h);
+    box.offsetX_ = std::floor((w - design.w * box.scale_) / 2);
+    box.offsetY_ = std::floor((h - design.h * box.scale_) / 2);
+    box.frame_ = box.ToPixels(design);
     return box;
 }
 

@@ -15,12 +15,15 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// Maps the 1080x1920 reference screen onto an output of any size: uniform scale,
-// centred, with bars on the two sides that do not fit (never stretched).
+// Maps the design frame of an output (DesignFrame::For: portrait for a tall
+// output, landscape for a wide one) onto it: uniform scale, centred, with bars
+// on the two sides that do not fit (never stretched).
 class Letterbox {
 public:
-    // The whole reference screen fitted into an output of w x h pixels.
+    // The output's design frame fitted into an output of w x h pixels.
     static Letterbox Fit(int outputW, int outputH);
+    // A given design frame fitted into an output of w x h pixels.
+    static Letterbox Fit(int outputW, int outputH, const Rect& design);
 
     [[nodiscard]] float Scale() const { return scale_; }
     // Where the reference screen lies in the output.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/DesignFrame.h"
 #include "platform/Layout.h"
 #include "platform/Palette.h"
 #include "platform/TextScale.h"
@@ -41,7 +42,7 @@ void SdlRenderer::SetBackground(Color frame, Color bars) {
 }
 
 void SdlRenderer::Draw(const UiNode& root, int outputW, int outputH) {
-    box_ = Letterbox::Fit(outputW, outputH);
+    box_ = Letterbox::Fit(outputW, outputH, DesignFrame::InUse());
     // The next layout measures the texts at this output's scale.
     SdlTextMeasure::SetScale(box_.Scale());
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -92,34 +93,20 @@ void SdlRenderer::DrawNode(const UiNode& node) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         DrawNode(node.Child(i));
     }
-    if (const ScrollView* scroll = node.Find<ScrollView>()) {
-        const SDL_Rect sdlClip{clip.x, clip.y, clip.w, clip.h};
-        SDL_RenderSetClipRect(renderer_, &sdlClip);
-        DrawScrollIndicator(node, *scroll);
+    if (const ScrollView* scroll = node.Find<ScrollView>(); scroll != nullptr && node.ChildCount() > 0) {
+        DrawScrollBar(*scroll, node, clip);
     }
 }
 
-// The whole view's height stands for the content's, the bar for the part in sight.
-void SdlRenderer::DrawScrollIndicator(const UiNode& view, const ScrollView& scroll) {
-    const Rect frame = view.WorldRect();
-    const float content = Layout::ContentHeight(view);
-    const float shown = frame.h - scroll.bottomInset;
-    if (content <= frame.h + 0.5F || shown <= 0) {
+void SdlRenderer::DrawScrollBar(const ScrollView& scroll, const UiNode& view, const PixelRect& clip) {
+    const Rect thumb = scroll.Thumb(view.WorldRect(), Layout::ContentHeight(view), view.ClipRect());
+    if (thumb.w <= 0) {
         return;
     }
-    const float bar = std::max(ScrollView::kIndicatorWidth * 4, shown * frame.h / content);
-    const float travel = std::max(0.0F, content - frame.h);
-    const float y = frame.y + (travel > 0 ? scroll.offset / travel : 0) * (shown - bar);
-    // Beside the view where the space around it has room (a list inside the panel's
-    // margin), else over its right edge (a panel's content, which keeps a margin of its own).
-    const Rect around = view.ClipRect();
-    const float outside = frame.x + frame.w + ScrollView::kIndicatorGap;
-    const float x = outside + ScrollView::kIndicatorWidth <= around.x + around.w
-                        ? outside
-                        : frame.x + frame.w - ScrollView::kIndicatorGap - ScrollView::kIndicatorWidth;
-    const Rect thumb{x, y, ScrollView::kIndicatorWidth, bar};
-    const PixelRect px = box_.ToPixels(thumb);
-    shapes_.FillRounded(px, std::max(1, px.w / 2), ToSdl(Palette::Drawn(scroll.indicatorColor)));
+    const SDL_Rect sdlClip{clip.x, clip.y, clip.w, clip.h};
+    SDL_RenderSetClipRect(renderer_, &sdlClip);
+    const PixelRect p = box_.ToPixels(thumb);
+    shapes_.FillRounded(p, std::max(1, p.w / 2), ToSdl(Palette::Drawn(scroll.indicatorColor)));
 }
 
 void SdlRenderer::DrawSprite(SDL_Texture* texture, const PixelRect& r, const Color& c) {

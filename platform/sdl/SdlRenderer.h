@@ -50,7 +50,7 @@ public:
 
 private:
     void DrawNode(const UiNode& node);
-    void DrawScrollIndicator(const UiNode& view, const ScrollView& scroll);
+    void DrawScrollBar(const ScrollView& scroll, const UiNode& view, const PixelRect& clip);
     bool WordsFitKept(const std::string& text, int pixelSize, bool bold, int width);
     void DrawImage(const Image& image, const Color& tint, const PixelRect& r);
     void DrawRawImage(const RawImage& raw, const PixelRect& r);

@@ -16,6 +16,7 @@
 
 #include "platform/App.h"
 #include "platform/AudioDevice.h"
+#include "platform/DesignFrame.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/sdl/AppClock.h"
@@ -211,7 +212,9 @@ private:
         int oh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        input_.SetScreen(Letterbox::Fit(ow, oh), ww, wh, ow, oh);
+        // The tree is laid out for the window's shape: portrait or landscape.
+        DesignFrame::Set(DesignFrame::For(ow, oh));
+        input_.SetScreen(Letterbox::Fit(ow, oh, DesignFrame::InUse()), ww, wh, ow, oh);
         app_.Frame(AppClock::Seconds());
         ++frames_;
         // What a frame changed late (a routine step after the scripts' updates)

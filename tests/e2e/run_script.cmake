@@ -5,7 +5,8 @@
 # script a second time on the same data directory, which must leave the save file
 # byte for byte as the first run left it. "#! capture" checks that the run left
 # exactly one screenshot of the app's own, named by its rule, in its shots folder.
-# "#! occupied" puts a directory where the save file belongs.
+# "#! occupied" puts a directory where the save file belongs. "#! screen WxH" runs
+# on a screen of that size (wider than tall: the landscape layout).
 # "#! record LINE" expects LINE among the counters the save file left behind holds,
 # as `cantrelo-registro` prints them ("levels 11 4", "level 5 11 4").
 # "#! voice RATE CHANNELS NOTE..." sings into the microphone: a WAV that tools/voice/MakeVoice
@@ -29,6 +30,7 @@ set(expect_history "")
 set(expect_aside "")
 set(expect_record "")
 set(mic_args "")
+set(screen_args "")
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 foreach(line IN LISTS directives)
   if(line MATCHES "^#! seed ([0-9]+)")
@@ -60,6 +62,8 @@ foreach(line IN LISTS directives)
       message(FATAL_ERROR "MakeVoice failed with ${voice_rc}")
     endif()
     set(mic_args --mic-file ${WORK}/voice.wav)
+  elseif(line MATCHES "^#! screen ([0-9]+x[0-9]+)")
+    set(screen_args --screen ${CMAKE_MATCH_1})
   elseif(line MATCHES "^#! occupied")
     file(MAKE_DIRECTORY ${WORK}/data/cantrelo.bin/fotos)
   endif()
@@ -83,7 +87,7 @@ if(NOT split EQUAL -1)
 endif()
 function(run_once)
   execute_process(COMMAND ${BIN} --headless --data-dir ${WORK}/data --script ${first_script}
-                          --seed ${seed} --audio-log ${WORK}/audio.log --shots ${WORK}/shots ${mic_args}
+                          --seed ${seed} --audio-log ${WORK}/audio.log --shots ${WORK}/shots ${mic_args} ${screen_args}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message("${out}${err}")
   if(NOT rc EQUAL 0)

@@ -141,3 +141,37 @@ TEST_F(MedidaFija, AColumnGivesEachTextTheHeightItTakesAtTheChosenSizeAndKeepsTh
 }
 
 }  // namespace
+
+// A list taller than its view shows a bar beside it (inside it where nothing
+// may be drawn beside it) whose thumb follows the offset; a list that fits shows none.
+TEST(ScrollBar, ShowsWhereTheListScrollsAndFollowsTheOffset) {
+    struct Case {
+        float content;
+        float offset;
+        plat::Rect room;
+        plat::Rect thumb;
+    };
+    const plat::Rect view{100, 200, 800, 600};
+    const plat::Rect wide{0, 0, 1080, 1920};
+    const Case cases[] = {
+        {600, 0, wide, {}},                      // it all shows
+        {500, 0, wide, {}},                      // shorter than the view
+        {1200, 0, wide, {906, 200, 12, 300}},    // half shows: half the bar, at the top
+        {1200, 600, wide, {906, 500, 12, 300}},  // scrolled to the end
+        {1200, 300, wide, {906, 350, 12, 300}},  // in the middle
+        {60000, 0, wide, {906, 200, 12, 48}},    // a long list: never thinner than a finger's trace
+        {1200, 0, view, {882, 200, 12, 300}},    // no room beside: inside the right edge
+    };
+    for (const Case& c : cases) {
+        plat::ScrollView scroll;
+        scroll.offset = c.offset;
+        const plat::Rect t = scroll.Thumb(view, c.content, c.room);
+        EXPECT_EQ(t, c.thumb) << c.content << " at " << c.offset << ": " << t.x << "," << t.y << " " << t.w << "x"
+                              << t.h;
+    }
+    // A footer drawn over the view's foot: the bar runs only along what shows above it.
+    plat::ScrollView under;
+    under.bottomInset = 200;
+    under.offset = 600;
+    EXPECT_EQ(under.Thumb(view, 1200, wide), (plat::Rect{906, 400, 12, 200}));
+}

@@ -12,6 +12,7 @@
 #include "core/AAUtil.h"
 #include "core/AAValores.h"
 #include "core/fichero/Ajustes.h"
+#include "platform/DesignFrame.h"
 #include "platform/Focus.h"
 #include "platform/Layout.h"
 #include "platform/TextMeasure.h"
@@ -77,7 +78,9 @@ const plat::UiNode& Zona(const plat::UiNode& n, const plat::UiNode& panel) {
 class TextoGrande : public testing_support::AppPrueba, public testing::WithParamInterface<Caso> {
 protected:
     void SetUp() override {
-        plat::sdl::SdlTextMeasure::Install(plat::sdl::Letterbox::Fit(kAncho, kAlto).Scale());
+        // The settings panel and the theory menu are laid out on the portrait frame in any window.
+        plat::sdl::SdlTextMeasure::Install(
+            plat::sdl::Letterbox::Fit(kAncho, kAlto, plat::DesignFrame::Portrait()).Scale());
         Arrancar(scene::BuildScene(), "textogrande");
         AAValores::miHerramienta->CargarIdioma(std::get<1>(GetParam()));
         Ajustes::CambiarTamanoTexto(std::get<0>(GetParam()));

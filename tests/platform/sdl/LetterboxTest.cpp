@@ -11,14 +11,21 @@ struct FitCase {
     PixelRect frame;
 };
 
-// The frame keeps the 9:16 shape and is centred; the rest are bars.
-TEST(Letterbox, FitsThePortraitFrameWithoutStretching) {
+// The design frame is never stretched and is centred; the rest are bars. A tall
+// output gets the portrait frame (9:16 up to 9:20), a wide one the landscape
+// frame (16:9 up to 4:3).
+TEST(Letterbox, FitsTheDesignFrameWithoutStretching) {
     const FitCase cases[] = {
-        {1080, 1920, {0, 0, 1080, 1920}},   // exact
-        {540, 960, {0, 0, 540, 960}},       // half
-        {1000, 960, {230, 0, 540, 960}},    // too wide: bars left and right
-        {540, 1200, {0, 120, 540, 960}},    // too tall: bars top and bottom
-        {1920, 1080, {656, 0, 608, 1080}},  // landscape
+        {1080, 1920, {0, 0, 1080, 1920}},    // exact
+        {540, 960, {0, 0, 540, 960}},        // half
+        {800, 960, {130, 0, 540, 960}},      // portrait, wider than 9:16: bars left and right
+        {540, 1200, {0, 0, 540, 1200}},      // a taller phone: the frame grows
+        {540, 1400, {0, 100, 540, 1200}},    // taller than 9:20: bars top and bottom
+        {1920, 1080, {0, 0, 1920, 1080}},    // landscape, exact
+        {1366, 768, {0, 0, 1365, 768}},      // a laptop
+        {1280, 800, {0, 0, 1280, 800}},      // 16:10: the frame grows
+        {2560, 1080, {320, 0, 1920, 1080}},  // wider than 16:9: bars left and right
+        {1000, 960, {0, 105, 1000, 750}},    // barely wider than tall: 4:3, bars above and below
     };
     for (const FitCase& c : cases) {
         const Letterbox box = Letterbox::Fit(c.w, c.h);
@@ -27,8 +34,8 @@ TEST(Letterbox, FitsThePortraitFrameWithoutStretching) {
 }
 
 TEST(Letterbox, PixelsMapBackToReferenceUnits) {
-    const Letterbox box = Letterbox::Fit(1000, 960);
-    const Vec2 centre = box.ToReference(500, 480);
+    const Letterbox box = Letterbox::Fit(800, 960);
+    const Vec2 centre = box.ToReference(400, 480);
     EXPECT_NEAR(centre.x, 540, 1);
     EXPECT_NEAR(centre.y, 960, 1);
     // A point in the left bar lies outside the reference screen.

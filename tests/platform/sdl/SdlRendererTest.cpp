@@ -298,10 +298,10 @@ TEST_F(RendererTest, SavePngWritesTheFrame) {
     EXPECT_THROW(offscreen.SavePng(root, "/nonexistent-dir/x.png"), FileError);
 }
 
-// A wider output than 9:16: the frame sits in the middle between bars.
+// A portrait output wider than 9:16: the frame (216 wide) sits in the middle between bars.
 class LetterboxedRendererTest : public RendererTest {
 protected:
-    LetterboxedRendererTest() : RendererTest(400, 384) {}
+    LetterboxedRendererTest() : RendererTest(360, 384) {}
 };
 
 TEST_F(LetterboxedRendererTest, BarsShowBesideTheFrameAndNothingDrawsInThem) {
@@ -310,8 +310,8 @@ TEST_F(LetterboxedRendererTest, BarsShowBesideTheFrameAndNothingDrawsInThem) {
     full.Add<Image>().color = kRed;
     Draw();
     EXPECT_TRUE(Near(offscreen.PixelAt(10, 200), kBars)) << Show(offscreen.PixelAt(10, 200));
-    EXPECT_TRUE(Near(offscreen.PixelAt(390, 200), kBars));
-    EXPECT_TRUE(Near(offscreen.PixelAt(200, 200), kRed));
+    EXPECT_TRUE(Near(offscreen.PixelAt(350, 200), kBars));
+    EXPECT_TRUE(Near(offscreen.PixelAt(180, 200), kRed));
 }
 
 // Text at half the reference size, where glyphs are big enough to count.
