@@ -294,8 +294,11 @@ void Apaisado(plat::Arrangement& a, plat::UiNode& /*panel*/, const plat::Rect& m
     float y = kArriba + 80 + Theme::kTight;
     a.Change("Toggle-Vista").rect = plat::RectTransform::Box(kDerecha, y, kAnchoDerecha, Theme::kTargetWide);
     y += Theme::kTargetWide + Theme::kGap;
-    a.Change("Button-PracticarFallos").rect = plat::RectTransform::Box(
-        kDerecha + (kAnchoDerecha - Theme::kWideButtonWidth) / 2, y, Theme::kWideButtonWidth, Theme::kTargetWide);
+    // The starter set takes the place of practise what you miss while nothing is switched on.
+    for (const char* boton : {"Button-PracticarFallos", "Button-Iniciales"}) {
+        a.Change(boton).rect = plat::RectTransform::Box(kDerecha + (kAnchoDerecha - Theme::kWideButtonWidth) / 2, y,
+                                                        Theme::kWideButtonWidth, Theme::kTargetWide);
+    }
     for (const char* etiqueta : {"Texto-Repeticiones", "Texto-Tiempo"}) {
         a.Change(etiqueta).Get<plat::TextLabel>().fontSize = 30;
     }

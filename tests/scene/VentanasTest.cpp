@@ -248,6 +248,8 @@ protected:
     // From home: ten intervals on, level 40, its forty questions listened to and answered in part.
     void HastaElExamen() {
         app->Tap(Nodo("*/Ir-Personalizar"));
+        // A new record: the starter set in place of practise what you miss.
+        Revisar("Panel-Personalizar");
         for (const char* celda : kCeldas) {
             app->Tap(Nodo(std::string("*/Grid-Intervalos/") + celda + "/#0"));
         }
