@@ -17,8 +17,12 @@ if(CANTRELO_TIDY)
   if(CLANG_TIDY_EXE)
     # The GCC-only warning switches above mean nothing to clang.
     # Every finding stops the build, like a compiler warning.
+    # Reserved names (_Upper, __x, _x at global scope, also in macros) are found by
+    # clang's own warnings rather than bugprone-reserved-identifier: same rules, but
+    # the check looked at every name of the system headers too, a fifth of tidy's time.
     set(CANTRELO_TIDY_COMMAND ${CLANG_TIDY_EXE} --quiet --warnings-as-errors=*
-        --extra-arg=-Wno-unknown-warning-option)
+        --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wreserved-identifier
+        --extra-arg=-Wreserved-macro-identifier)
   else()
     message(FATAL_ERROR "CANTRELO_TIDY is on but clang-tidy is not installed")
   endif()
@@ -29,11 +33,15 @@ endif()
 # Those get the warnings but clang-tidy only with CANTRELO_TIDY_TESTS: tidy doubles
 # the cost of each file, and on two cores the whole tree would take ./test past
 # its time budget for findings that matter in the shipped code.
+# With CMAKE_UNITY_BUILD (./test turns it on) a target's files compile together in
+# batches, which parses the headers once per batch instead of once per file. A target
+# clang-tidy looks at keeps its files apart: tidy would see one batch as one file and
+# skip the checks that look only at the file being compiled (unused using-declarations).
 function(cantrelo_defaults target)
   cmake_parse_arguments(arg "CHECKING" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${CANTRELO_WARNINGS})
   if(CANTRELO_TIDY_COMMAND AND (NOT arg_CHECKING OR CANTRELO_TIDY_TESTS))
-    set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND}")
+    set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND}" UNITY_BUILD OFF)
   endif()
 endfunction()
 

@@ -19,7 +19,7 @@ test_packages=(
   clang-format clang-tidy
   clang libclang-rt-14-dev util-linux
   dbus at-spi2-core python3-pyatspi xvfb
-  git appstream
+  git appstream procps
   aubio-tools
 )
 
