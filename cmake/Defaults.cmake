@@ -34,13 +34,26 @@ endif()
 # the cost of each file, and on two cores the whole tree would take ./test past
 # its time budget for findings that matter in the shipped code.
 # With CMAKE_UNITY_BUILD (./test turns it on) a target's files compile together in
-# batches, which parses the headers once per batch instead of once per file. A target
-# clang-tidy looks at keeps its files apart: tidy would see one batch as one file and
-# skip the checks that look only at the file being compiled (unused using-declarations).
+# batches, which parses the headers once per batch instead of once per file. clang-tidy
+# must still read each file on its own (on a batch it would skip the checks that look
+# only at the file being compiled, such as unused using-declarations): a library gets a
+# twin, NAME_tidy, of the same files and flags, one by one, that runs tidy and only
+# preprocesses (cmake/preprocess-only.sh); other targets tidy reads build file by file.
 function(cantrelo_defaults target)
   cmake_parse_arguments(arg "CHECKING" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${CANTRELO_WARNINGS})
-  if(CANTRELO_TIDY_COMMAND AND (NOT arg_CHECKING OR CANTRELO_TIDY_TESTS))
+  if(NOT CANTRELO_TIDY_COMMAND OR (arg_CHECKING AND NOT CANTRELO_TIDY_TESTS))
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(CMAKE_UNITY_BUILD AND type STREQUAL "STATIC_LIBRARY")
+    get_target_property(sources ${target} SOURCES)
+    add_library(${target}_tidy OBJECT ${sources})
+    target_compile_options(${target}_tidy PRIVATE ${CANTRELO_WARNINGS})
+    target_link_libraries(${target}_tidy PRIVATE ${target})
+    set_target_properties(${target}_tidy PROPERTIES UNITY_BUILD OFF CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND}"
+                          CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/preprocess-only.sh)
+  else()
     set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND}" UNITY_BUILD OFF)
   endif()
 endfunction()
