@@ -35,10 +35,21 @@ endif()
 # its time budget for findings that matter in the shipped code.
 # With CMAKE_UNITY_BUILD (./test turns it on) a target's files compile together in
 # batches, which parses the headers once per batch instead of once per file. clang-tidy
-# must still read each file on its own (on a batch it would skip the checks that look
-# only at the file being compiled, such as unused using-declarations): a library gets a
-# twin, NAME_tidy, of the same files and flags, one by one, that runs tidy and only
-# preprocesses (cmake/preprocess-only.sh); other targets tidy reads build file by file.
+# reads a library the same way, in a twin target NAME_tidy of the same files, flags and
+# batches whose compiler only preprocesses, for the dependency file
+# (cmake/preprocess-only.sh): once per batch, the system headers' declarations that
+# every check walks are walked a third as often. Two checks look only at the file being
+# compiled (unused using-declarations, an #include of a .cpp), which in a batch is the
+# batch itself: they read each file on its own in a second twin, NAME_tidy_files.
+# Other targets tidy reads build file by file.
+function(cantrelo_tidy_twin target name unity checks)
+  get_target_property(sources ${target} SOURCES)
+  add_library(${name} OBJECT ${sources})
+  target_compile_options(${name} PRIVATE ${CANTRELO_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${target})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${unity} CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND};--checks=${checks}"
+                        CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/preprocess-only.sh)
+endfunction()
 function(cantrelo_defaults target)
   cmake_parse_arguments(arg "CHECKING" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${CANTRELO_WARNINGS})
@@ -47,12 +58,8 @@ function(cantrelo_defaults target)
   endif()
   get_target_property(type ${target} TYPE)
   if(CMAKE_UNITY_BUILD AND type STREQUAL "STATIC_LIBRARY")
-    get_target_property(sources ${target} SOURCES)
-    add_library(${target}_tidy OBJECT ${sources})
-    target_compile_options(${target}_tidy PRIVATE ${CANTRELO_WARNINGS})
-    target_link_libraries(${target}_tidy PRIVATE ${target})
-    set_target_properties(${target}_tidy PROPERTIES UNITY_BUILD OFF CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND}"
-                          CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/preprocess-only.sh)
+    cantrelo_tidy_twin(${target} ${target}_tidy ON -misc-unused-using-decls,-bugprone-suspicious-include)
+    cantrelo_tidy_twin(${target} ${target}_tidy_files OFF -*,misc-unused-using-decls,bugprone-suspicious-include)
   else()
     set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND}" UNITY_BUILD OFF)
   endif()

@@ -1,8 +1,10 @@
 // The settings file: what it reads, what it writes back, a damaged one set aside.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "core/AAValores.h"
 #include "core/AvisoUsuario.h"
@@ -53,7 +55,9 @@ struct AjustesFichero : testing::Test {
     std::filesystem::path ruta;
     AjustesFichero() {
         AAValores::Reset();
-        services.dataDir = std::filesystem::path(testing::TempDir()) / "ajustes-test";
+        // One folder per process: the suite runs these cases side by side, and other
+        // checkouts on the machine run them too.
+        services.dataDir = std::filesystem::path(testing::TempDir()) / ("ajustes-test-" + std::to_string(getpid()));
         std::filesystem::remove_all(services.dataDir);
         std::filesystem::create_directories(services.dataDir);
         ruta = services.dataDir / Ajustes::kNombreFichero;
