@@ -40,7 +40,9 @@ endif()
 # (cmake/preprocess-only.sh): once per batch, the system headers' declarations that
 # every check walks are walked a third as often. Two checks look only at the file being
 # compiled (unused using-declarations, an #include of a .cpp), which in a batch is the
-# batch itself: they read each file on its own in a second twin, NAME_tidy_files.
+# batch itself: they read each file on its own in a second twin, NAME_tidy_files, which
+# also keeps the compiler's warnings (as clang gives them, errors with CANTRELO_WERROR)
+# to each file, as GCC does; in a batch, a name of one file meets the next file's.
 # Other targets tidy reads build file by file.
 function(cantrelo_tidy_twin target name unity checks)
   get_target_property(sources ${target} SOURCES)
@@ -58,7 +60,7 @@ function(cantrelo_defaults target)
   endif()
   get_target_property(type ${target} TYPE)
   if(CMAKE_UNITY_BUILD AND type STREQUAL "STATIC_LIBRARY")
-    cantrelo_tidy_twin(${target} ${target}_tidy ON -misc-unused-using-decls,-bugprone-suspicious-include)
+    cantrelo_tidy_twin(${target} ${target}_tidy ON "-misc-unused-using-decls,-bugprone-suspicious-include;--extra-arg=-Wno-error")
     cantrelo_tidy_twin(${target} ${target}_tidy_files OFF -*,misc-unused-using-decls,bugprone-suspicious-include)
   else()
     set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND}" UNITY_BUILD OFF)
