@@ -17,8 +17,12 @@ if(CANTRELO_TIDY)
   if(CLANG_TIDY_EXE)
     # The GCC-only warning switches above mean nothing to clang.
     # Every finding stops the build, like a compiler warning.
+    # Reserved names (_Upper, __x, _x at global scope, also in macros) are found by
+    # clang's own warnings rather than bugprone-reserved-identifier: same rules, but
+    # the check looked at every name of the system headers too, a fifth of tidy's time.
     set(CANTRELO_TIDY_COMMAND ${CLANG_TIDY_EXE} --quiet --warnings-as-errors=*
-        --extra-arg=-Wno-unknown-warning-option)
+        --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wreserved-identifier
+        --extra-arg=-Wreserved-macro-identifier)
   else()
     message(FATAL_ERROR "CANTRELO_TIDY is on but clang-tidy is not installed")
   endif()
@@ -29,11 +33,37 @@ endif()
 # Those get the warnings but clang-tidy only with CANTRELO_TIDY_TESTS: tidy doubles
 # the cost of each file, and on two cores the whole tree would take ./test past
 # its time budget for findings that matter in the shipped code.
+# With CMAKE_UNITY_BUILD (./test turns it on) a target's files compile together in
+# batches, which parses the headers once per batch instead of once per file. clang-tidy
+# reads a library the same way, in a twin target NAME_tidy of the same files, flags and
+# batches whose compiler only preprocesses, for the dependency file
+# (cmake/preprocess-only.sh): once per batch, the system headers' declarations that
+# every check walks are walked a third as often. Two checks look only at the file being
+# compiled (unused using-declarations, an #include of a .cpp), which in a batch is the
+# batch itself: they read each file on its own in a second twin, NAME_tidy_files, which
+# also keeps the compiler's warnings (as clang gives them, errors with CANTRELO_WERROR)
+# to each file, as GCC does; in a batch, a name of one file meets the next file's.
+# Other targets tidy reads build file by file.
+function(cantrelo_tidy_twin target name unity checks)
+  get_target_property(sources ${target} SOURCES)
+  add_library(${name} OBJECT ${sources})
+  target_compile_options(${name} PRIVATE ${CANTRELO_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${target})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${unity} CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND};--checks=${checks}"
+                        CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/preprocess-only.sh)
+endfunction()
 function(cantrelo_defaults target)
   cmake_parse_arguments(arg "CHECKING" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${CANTRELO_WARNINGS})
-  if(CANTRELO_TIDY_COMMAND AND (NOT arg_CHECKING OR CANTRELO_TIDY_TESTS))
-    set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND}")
+  if(NOT CANTRELO_TIDY_COMMAND OR (arg_CHECKING AND NOT CANTRELO_TIDY_TESTS))
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(CMAKE_UNITY_BUILD AND type STREQUAL "STATIC_LIBRARY")
+    cantrelo_tidy_twin(${target} ${target}_tidy ON "-misc-unused-using-decls,-bugprone-suspicious-include;--extra-arg=-Wno-error")
+    cantrelo_tidy_twin(${target} ${target}_tidy_files OFF -*,misc-unused-using-decls,bugprone-suspicious-include)
+  else()
+    set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "${CANTRELO_TIDY_COMMAND}" UNITY_BUILD OFF)
   endif()
 endfunction()
 

@@ -21,7 +21,7 @@ test_packages=(
   clang libclang-rt-14-dev util-linux
   dbus at-spi2-core python3-pyatspi xvfb
   openbox x11-utils xdotool wmctrl
-  git appstream
+  git appstream procps
   aubio-tools
 )
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "core/AAValores.h"
 #include "core/AvisoUsuario.h"
@@ -55,10 +56,9 @@ struct AjustesFichero : testing::Test {
     std::filesystem::path ruta;
     AjustesFichero() {
         AAValores::Reset();
-        // CTest runs each case as its own process at the same time: one folder per case.
-        services.dataDir =
-            std::filesystem::path(testing::TempDir()) /
-            ("ajustes-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // One folder per process: the suite runs these cases side by side, and other
+        // checkouts on the machine run them too.
+        services.dataDir = std::filesystem::path(testing::TempDir()) / ("ajustes-test-" + std::to_string(getpid()));
         std::filesystem::remove_all(services.dataDir);
         std::filesystem::create_directories(services.dataDir);
         ruta = services.dataDir / Ajustes::kNombreFichero;
