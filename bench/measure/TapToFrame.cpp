@@ -26,9 +26,11 @@
 #include <vector>
 
 #include "Rig.h"
+#include "history/RegistroHistorial.h"
 #include "platform/Layout.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/sdl/AppClock.h"
+#include "platform/sdl/SdlTextMeasure.h"
 
 namespace {
 
@@ -144,6 +146,9 @@ int main(int argc, char** argv) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto data = std::filesystem::temp_directory_path() / "cantrelo-bench-frame";
     std::filesystem::remove_all(data);
+    // As the app's window runs: columns measure their texts, the history works on its own thread.
+    plat::sdl::SdlTextMeasure::Install(1);
+    historial::RegistroHistorial::EnSegundoPlano(true);
     bench::Rig rig(data, plat::sdl::SdlAudio::kDefaultChunk);
     Frames frames;
     std::vector<Row> rows;

@@ -123,34 +123,136 @@ std::unique_ptr<VoiceMixer::Clip> DecodeWav(const std::filesystem::path& path) {
 SampleBank::SampleBank(std::filesystem::path notesDir, std::size_t budget)
     : notesDir_(std::move(notesDir)), budget_(budget) {}
 
+SampleBank::~SampleBank() {
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        stop_ = true;
+        waiting_.clear();
+    }
+    changed_.notify_all();
+    if (decoder_.joinable()) {
+        decoder_.join();
+    }
+}
+
 std::unique_ptr<SampleBank::Clip> SampleBank::Decode(const std::filesystem::path& path) {
     return path.extension() == ".flac" ? DecodeFlac(path) : DecodeWav(path);
 }
 
+std::unique_ptr<SampleBank::Clip> SampleBank::Load(const std::string& key) const {
+    const auto slash = key.find('/');
+    const std::string instrument = key.substr(0, slash);
+    const std::string clip = slash == std::string::npos ? std::string() : key.substr(slash + 1);
+    if (!TextResources::IsPlainName(instrument) || !TextResources::IsPlainName(clip)) {
+        Log::Error("no note sample named \"" + key + "\"");
+        return nullptr;
+    }
+    const std::filesystem::path base = notesDir_ / instrument / clip;
+    std::error_code ec;
+    const std::filesystem::path flac = base.string() + ".flac";
+    return Decode(std::filesystem::exists(flac, ec) ? flac : std::filesystem::path(base.string() + ".wav"));
+}
+
 const SampleBank::Clip* SampleBank::Get(const std::string& instrument, const std::string& clip,
                                         const std::function<bool(const Clip*)>& inUse) {
+    Adopt();
     const std::string key = instrument + "/" + clip;
     if (const auto it = entries_.find(key); it != entries_.end()) {
         recent_.splice(recent_.begin(), recent_, it->second.recent);
         return it->second.clip.get();
     }
     std::unique_ptr<Clip> loaded;
-    if (TextResources::IsPlainName(instrument) && TextResources::IsPlainName(clip)) {
-        const std::filesystem::path base = notesDir_ / instrument / clip;
-        std::error_code ec;
-        const std::filesystem::path flac = base.string() + ".flac";
-        loaded = Decode(std::filesystem::exists(flac, ec) ? flac : std::filesystem::path(base.string() + ".wav"));
-    } else {
-        Log::Error("no note sample named \"" + key + "\"");
+    bool decodeHere = true;
+    {
+        std::unique_lock<std::mutex> hold(lock_);
+        if (const auto queued = std::find(waiting_.begin(), waiting_.end(), key); queued != waiting_.end()) {
+            waiting_.erase(queued);
+        } else if (decoding_ == key) {
+            changed_.wait(hold, [&] { return decoding_ != key; });
+            if (const auto d = done_.find(key); d != done_.end()) {
+                loaded = std::move(d->second);
+                done_.erase(d);
+                decodeHere = false;
+            }
+        }
+    }
+    if (decodeHere) {
+        loaded = Load(key);
     }
     const Clip* result = loaded.get();
+    Keep(key, std::move(loaded));
+    Trim(inUse);
+    return result;
+}
+
+void SampleBank::Keep(const std::string& key, std::unique_ptr<Clip> loaded) {
+    if (entries_.count(key) != 0) {
+        return;
+    }
     if (loaded) {
         bytes_ += loaded->size() * sizeof(std::int16_t);
     }
     recent_.push_front(key);
     entries_.emplace(key, Entry{std::move(loaded), recent_.begin()});
+}
+
+void SampleBank::Adopt() {
+    std::map<std::string, std::unique_ptr<Clip>> done;
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        done.swap(done_);
+    }
+    for (auto& [key, clip] : done) {
+        Keep(key, std::move(clip));
+    }
+}
+
+void SampleBank::Prefetch(const std::string& instrument, const std::string& clip) {
+    Adopt();
+    const std::string key = instrument + "/" + clip;
+    if (entries_.count(key) != 0) {
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        if (decoding_ == key || done_.count(key) != 0 ||
+            std::find(waiting_.begin(), waiting_.end(), key) != waiting_.end()) {
+            return;
+        }
+        waiting_.push_back(key);
+        if (!decoder_.joinable()) {
+            decoder_ = std::thread([this] { DecodeAhead(); });
+        }
+    }
+    changed_.notify_all();
+}
+
+void SampleBank::DecodeAhead() {
+    std::unique_lock<std::mutex> hold(lock_);
+    while (true) {
+        changed_.wait(hold, [this] { return stop_ || !waiting_.empty(); });
+        if (stop_) {
+            return;
+        }
+        decoding_ = waiting_.front();
+        waiting_.pop_front();
+        const std::string key = decoding_;
+        hold.unlock();
+        std::unique_ptr<Clip> loaded = Load(key);
+        hold.lock();
+        done_[key] = std::move(loaded);
+        decoding_.clear();
+        changed_.notify_all();
+    }
+}
+
+void SampleBank::Settle(const std::function<bool(const Clip*)>& inUse) {
+    {
+        std::unique_lock<std::mutex> hold(lock_);
+        changed_.wait(hold, [this] { return waiting_.empty() && decoding_.empty(); });
+    }
+    Adopt();
     Trim(inUse);
-    return result;
 }
 
 void SampleBank::LoadInstrument(const std::string& instrument, const std::function<bool(const Clip*)>& inUse) {

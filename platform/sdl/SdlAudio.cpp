@@ -264,8 +264,12 @@ const VoiceMixer::Clip* SdlAudio::Clip(const std::string& instrument, const std:
 void SdlAudio::Prepare(const std::string& instrument, const std::vector<std::string>& clips) {
     WaitReady();
     const std::lock_guard<std::mutex> hold(control_);
+    if (device_ == 0 && !paused_) {
+        return;
+    }
+    // Decoded off the frame thread; the note's Play takes them when they are ready.
     for (const std::string& clip : clips) {
-        Clip(instrument, clip);
+        bank_.Prefetch(instrument, clip);
     }
 }
 
@@ -279,12 +283,14 @@ void SdlAudio::SetVolume(float volume) {
 std::size_t SdlAudio::LoadedClips() const {
     WaitReady();
     const std::lock_guard<std::mutex> hold(control_);
+    bank_.Settle([this](const VoiceMixer::Clip* c) { return Sounds(c); });
     return bank_.Count();
 }
 
 std::size_t SdlAudio::LoadedBytes() const {
     WaitReady();
     const std::lock_guard<std::mutex> hold(control_);
+    bank_.Settle([this](const VoiceMixer::Clip* c) { return Sounds(c); });
     return bank_.Bytes();
 }
 

@@ -126,7 +126,8 @@ private:
     double silentSince_ = 0;
     bool prioritySet_ = false;
     std::string threadPriority_;
-    SampleBank bank_;
+    // Mutable: counting what it keeps first takes in what it is still decoding.
+    mutable SampleBank bank_;
     struct Started {
         std::string clip;
         std::string instrument;

@@ -1,7 +1,9 @@
 // The samples in memory: decoded when asked for, within a budget, never one a voice sounds.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/sdl/SampleBank.h"
@@ -56,6 +58,49 @@ TEST(SampleBank, StaysWithinItsBudgetButKeepsWhatSounds) {
     EXPECT_LT(bank.Count(), 20U);
     // Still the same sample: it was never dropped while it sounded.
     EXPECT_EQ(bank.Get("strings", "36", NoneInUse), held);
+}
+
+// Notes asked for ahead are decoded on the bank's thread: a Get then finds the
+// same samples a direct decode gives, decoded once, whether the thread has
+// finished, is still at work or has not begun; a missing one stays silent.
+TEST(SampleBank, PrefetchedNotesAreTheSamplesGetWouldDecode) {
+    Log::Clear();
+    SampleBank bank(CANTRELO_NOTES_DIR);
+    const std::vector<std::string> notes{"48", "55", "60", "67", "72", "79"};
+    for (const std::string& note : notes) {
+        bank.Prefetch("flute", note);
+        bank.Prefetch("flute", note);
+    }
+    bank.Prefetch("flute", "200");
+    // Straight after the prefetches, while the thread may still be at work on them.
+    const SampleBank::Clip* first = bank.Get("flute", notes.front(), NoneInUse);
+    const SampleBank::Clip* last = bank.Get("flute", notes.back(), NoneInUse);
+    bank.Settle(NoneInUse);
+    EXPECT_EQ(bank.Count(), notes.size() + 1);
+    std::size_t bytes = 0;
+    for (const std::string& note : notes) {
+        const SampleBank::Clip* clip = bank.Get("flute", note, NoneInUse);
+        ASSERT_NE(clip, nullptr) << note;
+        const auto direct = SampleBank::Decode(std::filesystem::path(CANTRELO_NOTES_DIR) / "flute" / (note + ".flac"));
+        ASSERT_NE(direct, nullptr) << note;
+        EXPECT_EQ(*clip, *direct) << note;
+        bytes += clip->size() * 2;
+    }
+    EXPECT_EQ(bank.Get("flute", notes.front(), NoneInUse), first);
+    EXPECT_EQ(bank.Get("flute", notes.back(), NoneInUse), last);
+    EXPECT_EQ(bank.Bytes(), bytes);
+    EXPECT_EQ(bank.Get("flute", "200", NoneInUse), nullptr);
+    EXPECT_EQ(Log::Errors().size(), 1U);
+    EXPECT_EQ(bank.Count(), notes.size() + 1);
+    Log::Clear();
+}
+
+// A bank let go with notes still waiting to be decoded stops its thread.
+TEST(SampleBank, GoesWithPrefetchesPending) {
+    SampleBank bank(CANTRELO_NOTES_DIR);
+    for (int midi = 36; midi <= 96; ++midi) {
+        bank.Prefetch("choir", std::to_string(midi));
+    }
 }
 
 }  // namespace
