@@ -52,6 +52,8 @@ TEST_F(SdlAudioTest, PlayingAgainRestartsTheSameVoice) {
 }
 
 TEST_F(SdlAudioTest, ManyPlayersSoundAtOnce) {
+    // Decoded first: decoding while they start could outlast the first notes on a loaded machine.
+    audio.PreloadAll();
     for (int player = 1; player <= 200; ++player) {
         audio.Play(player, std::to_string(36 + player % 61), 0);
     }
