@@ -209,7 +209,10 @@ enum : int {
     kInstrumentoOrgano = 289,     // the organ
     kInstrumentoAleatorio = 290,  // a different instrument for each question
     kVolumen = 291,               // settings: heading over the volume slider
-    kCantidadTextos = 410         // one past the highest text index in use or reserved
+    // The progress page's "add an interval": its button, and the custom panel's banner after it.
+    kSugerenciaAnadirBoton = 410,  // progress page: opens the custom panel with it switched on
+    kSugerenciaAnadirHecho = 411,  // banner: the new interval is on, save to train it
+    kCantidadTextos = 420          // one past the highest text index in use or reserved
 };
 
 // Navigation, the top menu, the theory pages and their links (fixed labels, one block).

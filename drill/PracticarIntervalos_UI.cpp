@@ -1,6 +1,7 @@
 #include "drill/PracticarIntervalos_UI.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "core/AAValores.h"
@@ -14,6 +15,7 @@
 #include "platform/AudioPlayer.h"
 #include "platform/Button.h"
 #include "platform/Errors.h"
+#include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Slider.h"
 #include "platform/TextLabel.h"
@@ -64,6 +66,25 @@ std::string Fraccion(int a, int b) {
 
 }  // namespace
 
+PracticarIntervalos_UI::~PracticarIntervalos_UI() {
+    if (alTerminar_.id == 0) {
+        return;
+    }
+    historial::RegistroHistorial::RetirarAntesDeTerminar(alTerminar_.id);
+    // Gone before the history ends: what was answered goes now, while it still writes.
+    try {
+        Guardar();
+    } catch (const std::exception& e) {
+        plat::Log::Error(std::string("drill: the answers given could not be kept: ") + e.what());
+    }
+}
+
+void PracticarIntervalos_UI::OnLoad() {
+    if (alTerminar_.id == 0) {
+        alTerminar_.id = historial::RegistroHistorial::AntesDeTerminar([this] { Guardar(); });
+    }
+}
+
 void PracticarIntervalos_UI::Start() {
     acceso::Campo(empezar, "empezar").Get<plat::Button>().onClick.Add([this] { Empezar(); });
     acceso::Campo(repetir, "repetir").Get<plat::Button>().onClick.Add([this] { Repetir(); });
@@ -95,6 +116,7 @@ void PracticarIntervalos_UI::Abrir() {
     Construir();
     estado_ = Estado::Listo;
     preguntas_.clear();
+    falladosBloque_.clear();
     sorteo_.reset();
     RotuloIdioma::Escribir(acceso::Campo(contador, "contador"), {});
     RotuloIdioma::Escribir(acceso::Campo(puntuacion, "puntuacion"), {});
@@ -177,6 +199,7 @@ void PracticarIntervalos_UI::Empezar() {
         hace += 2;
     }
     preguntas_.clear();
+    falladosBloque_.clear();
     bien_ = 0;
     inicio_ = plat::Svc().LocalTimeTicks();
     acceso::Campo(opciones, "opciones").SetActive(false);
@@ -187,8 +210,18 @@ void PracticarIntervalos_UI::Empezar() {
 }
 
 void PracticarIntervalos_UI::Siguiente() {
-    if (static_cast<int>(preguntas_.size()) >= total_) {
+    const int hechas = static_cast<int>(preguntas_.size());
+    if (hechas >= total_) {
         Terminar();
+        return;
+    }
+    if (hechas > 0 && hechas % kEscuchaCada == 0 && !falladosBloque_.empty()) {
+        // A pause to listen, then the session goes on.
+        std::vector<std::int32_t> fallados = std::move(falladosBloque_);
+        falladosBloque_.clear();
+        estado_ = Estado::Escucha;
+        Habilitar(false);
+        StartRoutine(Escucha(std::move(fallados), false));
         return;
     }
     const double u = static_cast<double>(plat::Svc().Rng().Range(0, 1 << 20)) / static_cast<double>(1 << 20);
@@ -224,6 +257,9 @@ void PracticarIntervalos_UI::Responder(std::int32_t intervalo) {
     preguntas_.push_back({Registrado(actual_), primera_, Registrado(intervalo)});
     sorteo_->Anotar(actual_, intervalo);
     const bool bien = intervalo == actual_;
+    if (!bien && std::find(falladosBloque_.begin(), falladosBloque_.end(), actual_) == falladosBloque_.end()) {
+        falladosBloque_.push_back(actual_);
+    }
     acceso::Campo(mensaje, "mensaje").Get<plat::TextLabel>().color = bien ? colorBien : colorMal;
     if (bien) {
         ++bien_;
@@ -241,15 +277,11 @@ void PracticarIntervalos_UI::Responder(std::int32_t intervalo) {
 
 void PracticarIntervalos_UI::Terminar() {
     Guardar();
-    std::vector<std::int32_t> fallados;
-    for (const historial::PreguntaRegistrada& p : ultimaSesion_) {
-        if (!p.Bien() && std::find(fallados.begin(), fallados.end(), p.preguntado.indice) == fallados.end()) {
-            fallados.push_back(p.preguntado.indice);
-        }
-    }
+    std::vector<std::int32_t> fallados = std::move(falladosBloque_);
+    falladosBloque_.clear();
     estado_ = Estado::Escucha;
     Habilitar(false);
-    StartRoutine(Escucha(std::move(fallados)));
+    StartRoutine(Escucha(std::move(fallados), true));
 }
 
 void PracticarIntervalos_UI::Guardar() {
@@ -267,8 +299,7 @@ void PracticarIntervalos_UI::Guardar() {
     for (const std::int32_t i : intervalos_) {
         practica.intervalosActivos.push_back(Registrado(i));
     }
-    practica.preguntas = preguntas_;
-    ultimaSesion_ = std::move(preguntas_);
+    practica.preguntas = std::move(preguntas_);
     preguntas_.clear();
     historial::RegistroHistorial::AnadirPractica(std::move(practica));
 }
@@ -319,7 +350,7 @@ plat::Routine PracticarIntervalos_UI::TrasRespuesta(bool bien) {
     Siguiente();
 }
 
-plat::Routine PracticarIntervalos_UI::Escucha(std::vector<std::int32_t> fallados) {
+plat::Routine PracticarIntervalos_UI::Escucha(std::vector<std::int32_t> fallados, bool alFinal) {
     RotuloIdioma::Escribir(acceso::Campo(contador, "contador"), {});
     acceso::Campo(mensaje, "mensaje").Get<plat::TextLabel>().color = colorTexto;
     for (const std::int32_t intervalo : fallados) {
@@ -338,6 +369,10 @@ plat::Routine PracticarIntervalos_UI::Escucha(std::vector<std::int32_t> fallados
             Nota(Segunda(intervalo, primera));
             co_await plat::WaitSeconds{kTrasSonar};
         }
+    }
+    if (!alFinal) {
+        Siguiente();
+        co_return;
     }
     estado_ = Estado::Fin;
     RotuloIdioma::Escribir(acceso::Campo(mensaje, "mensaje"),

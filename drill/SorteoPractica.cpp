@@ -16,8 +16,26 @@ SorteoPractica::SorteoPractica(std::vector<std::int32_t> intervalos, Parametros 
     }
 }
 
+namespace {
+void Recordar(std::deque<bool>& ultimas, bool bien) {
+    ultimas.push_back(bien);
+    if (ultimas.size() > SorteoPractica::kUltimas) {
+        ultimas.pop_front();
+    }
+}
+}  // namespace
+
+void SorteoPractica::SembrarRespuestas(std::int32_t intervalo, const std::vector<bool>& respuestas) {
+    std::deque<bool>& ultimas = ultimas_[intervalo];
+    for (const bool bien : respuestas) {
+        Recordar(ultimas, bien);
+    }
+}
+
 void SorteoPractica::Anotar(std::int32_t preguntado, std::int32_t respondido) {
     ++preguntas_;
+    ultimaVez_[preguntado] = preguntas_;
+    Recordar(ultimas_[preguntado], respondido == preguntado);
     if (respondido == preguntado) {
         return;
     }
@@ -50,6 +68,17 @@ std::vector<double> SorteoPractica::Pesos() const {
         const auto it = std::find(intervalos_.begin(), intervalos_.end(), intervalo);
         return it == intervalos_.end() ? -1 : it - intervalos_.begin();
     };
+    if (p_.dificultad > 0) {
+        for (std::size_t i = 0; i < intervalos_.size(); ++i) {
+            // Nothing answered yet: as if half were missed.
+            double fallado = 0.5;
+            if (const auto it = ultimas_.find(intervalos_[i]); it != ultimas_.end() && !it->second.empty()) {
+                const auto bien = std::count(it->second.begin(), it->second.end(), true);
+                fallado = 1.0 - static_cast<double>(bien) / static_cast<double>(it->second.size());
+            }
+            pesos[i] += p_.dificultad * fallado;
+        }
+    }
     for (const auto& [intervalo, cuando] : ultimoFallo_) {
         if (const std::ptrdiff_t i = posicion(intervalo); i >= 0) {
             pesos[static_cast<std::size_t>(i)] += p_.fallo * Tiron(preguntas_ - cuando);
@@ -60,6 +89,14 @@ std::vector<double> SorteoPractica::Pesos() const {
         for (const std::int32_t intervalo : {par.first, par.second}) {
             if (const std::ptrdiff_t i = posicion(intervalo); i >= 0) {
                 pesos[static_cast<std::size_t>(i)] += tiron;
+            }
+        }
+    }
+    if (p_.espaciado > 0) {
+        for (std::size_t i = 0; i < intervalos_.size(); ++i) {
+            if (const auto it = ultimaVez_.find(intervalos_[i]); it != ultimaVez_.end()) {
+                const double hace = static_cast<double>(preguntas_ - it->second + 1);
+                pesos[i] *= std::min(1.0, hace / (p_.espaciado * static_cast<double>(intervalos_.size())));
             }
         }
     }

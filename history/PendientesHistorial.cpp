@@ -50,7 +50,7 @@ std::string PendientesHistorial::Texto(const std::vector<Pendiente>& pendientes)
         const ExamenRegistrado& e = p.examen;
         texto += "exam\t" + std::to_string(p.marca) + '\t' + (p.confirmado ? "1" : "0") + '\t' +
                  std::to_string(e.fecha) + '\t' + std::to_string(e.duracion) + '\t' + std::to_string(e.nivel) + '\t' +
-                 std::to_string(e.tiempo) + '\t' + std::to_string(e.vecesRepetir) + '\n';
+                 std::to_string(e.tiempo) + '\t' + std::to_string(e.vecesRepetir) + (e.practica ? "\tdrill\n" : "\n");
         for (const IntervaloRegistrado& i : e.intervalosActivos) {
             texto += "on\t" + std::to_string(i.indice) + '\t' + Limpio(i.id) + '\n';
         }
@@ -82,7 +82,8 @@ std::optional<std::vector<PendientesHistorial::Pendiente>> PendientesHistorial::
             continue;
         }
         const std::vector<std::string_view> c = Campos(linea);
-        if (c[0] == "exam" && c.size() == 8) {
+        // A drill session carries a ninth field; an exam's line is as it always was.
+        if (c[0] == "exam" && (c.size() == 8 || (c.size() == 9 && c[8] == "drill"))) {
             Pendiente p;
             ExamenRegistrado& e = p.examen;
             int confirmado = 0;
@@ -92,6 +93,7 @@ std::optional<std::vector<PendientesHistorial::Pendiente>> PendientesHistorial::
                 return std::nullopt;
             }
             p.confirmado = confirmado == 1;
+            e.practica = c.size() == 9;
             pendientes.push_back(std::move(p));
         } else if (c[0] == "on" && c.size() == 3 && !pendientes.empty()) {
             IntervaloRegistrado i;
@@ -148,10 +150,19 @@ void PendientesHistorial::Anotar(const ExamenRegistrado& examen, std::int64_t ma
     Guardar();
 }
 
+void PendientesHistorial::AnotarConfirmado(const ExamenRegistrado& examen) {
+    const std::lock_guard<std::mutex> cierre(mutex_);
+    pendientes_.push_back({examen, 0, true});
+    Guardar();
+}
+
 void PendientesHistorial::Confirmar() {
     const std::lock_guard<std::mutex> cierre(mutex_);
-    if (!pendientes_.empty()) {
-        pendientes_.back().confirmado = true;
+    // The last one noted and not yet confirmed: a drill noted since is confirmed already.
+    const auto it =
+        std::find_if(pendientes_.rbegin(), pendientes_.rend(), [](const Pendiente& p) { return !p.confirmado; });
+    if (it != pendientes_.rend()) {
+        it->confirmado = true;
     }
 }
 

@@ -16,7 +16,8 @@ namespace historial {
 // one. An exam is noted before the record is saved and confirmed once it is; the
 // history's thread moves confirmed exams into the database and takes them out.
 // A start that finds an unconfirmed exam keeps it when the record holds it: the
-// record's count of questions ever checked has reached the exam's mark.
+// record's count of questions ever checked has reached the exam's mark. Drill
+// sessions pass through it too, confirmed when noted, since the record never sees them.
 // Every member may be called from either thread.
 class PendientesHistorial {
 public:
@@ -42,6 +43,9 @@ public:
     // Notes an exam about to be saved in the record; an earlier one never confirmed
     // (its save failed) is dropped. Written to the file before it returns.
     void Anotar(const ExamenRegistrado& examen, std::int64_t marca);
+    // Notes what the record never counts (a drill session) as ready to move at once.
+    // Written to the file before it returns.
+    void AnotarConfirmado(const ExamenRegistrado& examen);
     // The record holding the last noted exam was saved.
     void Confirmar();
     // At start: unconfirmed exams whose mark the record has reached are confirmed,

@@ -14,10 +14,10 @@
 #include "platform/UiNode.h"
 
 namespace historial {
-namespace {
+
 // The grid scrolls: a first switched-on row out of sight goes to the top of the
 // view, so the student sees what was chosen without looking for it.
-void MostrarArriba(const plat::UiNode& grid, const plat::UiNode& celda) {
+void PracticarFallos_UI::MostrarArriba(const plat::UiNode& grid, const plat::UiNode& celda) {
     plat::UiNode* vista = grid.Parent();
     auto* scroll = vista != nullptr ? vista->Find<plat::ScrollView>() : nullptr;
     if (scroll == nullptr) {
@@ -32,7 +32,6 @@ void MostrarArriba(const plat::UiNode& grid, const plat::UiNode& celda) {
     const float hueco = layout != nullptr ? layout->spacing.y : 0;
     scroll->ScrollBy(r.y - hueco - marco.y, plat::Layout::ContentHeight(*vista), marco.h);
 }
-}  // namespace
 
 void PracticarFallos_UI::Start() {
     Node().Get<plat::Button>().onClick.Add([this] { PracticarFallos(); });

@@ -28,6 +28,8 @@ public:
     // Asks the history; the toggles change when its answer is back (at once without
     // a thread of the history's own).
     void PracticarFallos();
+    // The grid scrolls: a cell out of sight goes to the top of the view.
+    static void MostrarArriba(const plat::UiNode& grid, const plat::UiNode& celda);
 
 private:
     void Aplicar(const std::vector<std::int32_t>& debiles);

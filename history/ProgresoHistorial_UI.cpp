@@ -9,6 +9,7 @@
 #include "core/Textos.h"
 #include "history/EstadisticasHistorial.h"
 #include "history/FechaLocal.h"
+#include "history/PeticionActivar.h"
 #include "history/PeticionPractica.h"
 #include "history/RegistroHistorial.h"
 #include "platform/Accessible.h"
@@ -299,10 +300,27 @@ float ProgresoHistorial_UI::QueSigue(float y) {
             });
             return y + kAltoBoton;
         }
-        case Sugerencia::Tipo::Anadir:
+        case Sugerencia::Tipo::Anadir: {
             Texto(etiqueta, util.DevolverTextoI(texto::kSugerenciaAnadir) + lista, 0, y, ancho, kAltoTexto)
                 .SetName("Texto-Sugerencia");
-            return y + kAltoTexto;
+            if (sugerencia.intervalos.empty()) {
+                return y + kAltoTexto;
+            }
+            // One tap: the custom panel opens with it switched on, as its grid would,
+            // beside the others; the student saves there, as after "Practise what you miss".
+            y += kAltoTexto + 16;
+            const std::int32_t nuevo = sugerencia.intervalos.front();
+            const std::string rotulo = util.DevolverTextoI(texto::kSugerenciaAnadirBoton);
+            plat::UiNode& boton = Boton("Button-Anadir", rotulo, (ancho - kAnchoSugerencia) / 2, y, kAnchoSugerencia);
+            boton.Add<plat::Accessible>().name = rotulo + " " + ids[static_cast<std::size_t>(nuevo)];
+            boton.Get<plat::Button>().onClick.Add([this, nuevo] {
+                PeticionActivar::Pedir(nuevo);
+                if (abrirPersonalizar) {
+                    abrirPersonalizar();
+                }
+            });
+            return y + kAltoBoton;
+        }
         case Sugerencia::Tipo::Seguir:
             break;
     }

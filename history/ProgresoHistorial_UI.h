@@ -36,6 +36,8 @@ public:
     float ancho = 984;                        // width to draw in, layout units
     // Opens the drill: the page asks it for the intervals through PeticionPractica first.
     std::function<void()> abrirPractica;
+    // Opens the custom panel: the page asks it for the interval through PeticionActivar first.
+    std::function<void()> abrirPersonalizar;
 
     static constexpr int kSemanas = 6;
     static constexpr int kDias = 14;

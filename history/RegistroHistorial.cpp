@@ -192,6 +192,17 @@ void Volcar(TrabajadorHistorial& t, Lado& lado, PendientesHistorial& pendientes,
     });
 }
 
+// Told just before the history's thread ends; kept apart from Estado, which a new run resets.
+using Avisos = std::vector<std::pair<std::size_t, std::function<void()>>>;
+Avisos& AvisosAntes() {
+    static Avisos avisos;
+    return avisos;
+}
+std::size_t& UltimoAviso() {
+    static std::size_t ultimo = 0;
+    return ultimo;
+}
+
 void Asegurar() {
     if (!Est().trabajador) {
         RegistroHistorial::Iniciar();
@@ -266,6 +277,15 @@ void RegistroHistorial::Iniciar() {
 void RegistroHistorial::Terminar() {
     Estado& est = Est();
     if (est.trabajador) {
+        // What is still only in memory (a drill half way) is handed over before the last writes.
+        const Avisos avisos = AvisosAntes();
+        for (const auto& [id, aviso] : avisos) {
+            try {
+                aviso();
+            } catch (const std::exception& e) {
+                Log(e);
+            }
+        }
         est.trabajador->Vaciar();
         est.trabajador.reset();
     }
@@ -342,29 +362,21 @@ void RegistroHistorial::AlComprobarExamen() {
 
 void RegistroHistorial::AnadirPractica(ExamenRegistrado practica) {
     Asegurar();
-    Estado& est = Est();
     practica.practica = true;
-    TrabajadorHistorial* t = est.trabajador.get();
-    std::shared_ptr<Lado> lado = est.lado;
-    const std::filesystem::path ruta = Ruta();
-    const std::int64_t ticks = plat::Svc().LocalTimeTicks();
-    t->Encargar([t, lado, ruta, ticks, practica = std::move(practica)] {
-        bool ocupado = false;
-        HistorialExamenes* historial = Abrir(*t, *lado, ruta, ticks, ocupado);
-        if (historial == nullptr) {
-            return;
-        }
-        try {
-            historial->Anadir(practica);
-            if (lado->pares) {
-                lado->pares->Sumar(practica);
-            }
-            t->Devolver([] { ++Est().version; });
-        } catch (const ErrorHistorial& e) {
-            Log(e);
-            Avisar(*t, e.SinEscritura() ? texto::kHistorialSoloLectura : texto::kHistorialSinGuardar);
-        }
-    });
+    // Through the pending file, as a checked exam: a busy history or a quit right
+    // after loses none of it.
+    Est().pendientes->AnotarConfirmado(practica);
+    EncargarVolcado();
+}
+
+std::size_t RegistroHistorial::AntesDeTerminar(std::function<void()> aviso) {
+    Avisos& avisos = AvisosAntes();
+    avisos.emplace_back(++UltimoAviso(), std::move(aviso));
+    return avisos.back().first;
+}
+
+void RegistroHistorial::RetirarAntesDeTerminar(std::size_t id) {
+    std::erase_if(AvisosAntes(), [id](const auto& a) { return a.first == id; });
 }
 
 void RegistroHistorial::Leer(Listo listo) {

@@ -48,10 +48,14 @@ public:
     // Questions the record has counted, over all levels: the mark of a pending exam.
     static std::int64_t PreguntasDelRegistro();
 
-    // Appends a drill session (practica set) on the history's thread. It never
-    // touches the record, so no pending note is needed: a drill lost to a kill
-    // loses only its own answers.
+    // Appends a drill session (practica set): noted in the pending file at once
+    // (confirmed, since the record never counts it), then written on the history's
+    // thread, so a busy history or the app's end right after loses none of it.
     static void AnadirPractica(ExamenRegistrado practica);
+    // `aviso` runs in Terminar before the last writes (the app's end): what only a
+    // screen holds is handed over there. Returns the id to retire it with.
+    static std::size_t AntesDeTerminar(std::function<void()> aviso);
+    static void RetirarAntesDeTerminar(std::size_t id);
 
     // Reads every exam on the history's thread and hands them to `listo` on the frame
     // thread (in this call without a thread).

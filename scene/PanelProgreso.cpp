@@ -71,6 +71,11 @@ void BuildPanelProgreso(SceneContext& ctx) {
     progreso.abrirPractica = [&panel, practicar] {
         acceso::Herramienta<AAUtilPantallas>().MostrarYOcultarPanel_UI(panel, *practicar);
     };
+    // "Switch it on" opens the custom panel with the new interval on, ready to save.
+    plat::UiNode* personalizar = &ctx.Node(paneles::kPersonalizar);
+    progreso.abrirPersonalizar = [&panel, personalizar] {
+        acceso::Herramienta<AAUtilPantallas>().MostrarYOcultarPanel_UI(panel, *personalizar);
+    };
     progreso.ancho = plat::kReferenceWidth - 2 * Theme::kMargin;
 
     // Beside the way to the results table: the results panel leads on to the progress page.

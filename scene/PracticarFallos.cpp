@@ -3,6 +3,7 @@
 #include "core/Textos.h"
 #include "core/idioma/TextoSegunIdioma.h"
 #include "custom/IntervalosIniciales_UI.h"
+#include "history/ActivarPedido_UI.h"
 #include "history/PracticarFallos_UI.h"
 #include "scene/Theme.h"
 
@@ -26,6 +27,8 @@ void BuildPracticarFallos(plat::UiNode& panel, plat::UiNode& grid, float arriba)
     inicio.padre = &grid;
     inicio.botonIniciales = &iniciales;
     inicio.botonFallos = &boton;
+    // The progress page's "add an interval" arrives here, switched on when the panel opens.
+    panel.AddScript<historial::ActivarPedido_UI>().padre = &grid;
 }
 
 }  // namespace scene

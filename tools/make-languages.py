@@ -1387,6 +1387,16 @@ MESSAGES = [
         "M2 ↑, P5 ↑ e P8 ↑ estão ativados. Salve para treiná-los.",
         "M2 ↑, P5 ↑ e P8 ↑ sono attivi. Salva per allenarli.",
     ),
+    T("kSugerenciaAnadirBoton", "Switch it on", "Activarlo", "L’activer", "Einschalten", "Ativar", "Attivalo"),
+    T(
+        "kSugerenciaAnadirHecho",
+        "The new interval is switched on. Save to train it.",
+        "El nuevo intervalo está activado. Guarda para entrenarlo.",
+        "Le nouvel intervalle est activé. Enregistrez pour le travailler.",
+        "Das neue Intervall ist eingeschaltet. Speichere, um es zu üben.",
+        "O novo intervalo foi ativado. Salve para treiná-lo.",
+        "Il nuovo intervallo è attivo. Salva per allenarlo.",
+    ),
     T("kPracticarTuRespuesta", "You said", "Dijiste", "Vous avez dit", "Du hast gesagt", "Você disse", "Hai detto"),
     T("kPracticarPuntuacion", "Score:", "Aciertos:", "Score :", "Ergebnis:", "Acertos:", "Punteggio:"),
     # The settings panel's sound.

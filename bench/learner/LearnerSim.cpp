@@ -3,7 +3,8 @@
 // questions each needs until every interval is at 90 % right, over many
 // learners, and the ratio b / a. The model and its parameters: bench/README.md.
 //
-//   LearnerSim [--learners N] [--seed S] [--no-contrast] [--no-exposure] [--csv FILE]
+//   LearnerSim [--learners N] [--seed S] [--no-contrast] [--no-exposure] [--session N] [--every N]
+//              [--miss W] [--pair W] [--scale Q] [--csv FILE]
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "drill/SesionPractica.h"
 #include "drill/SorteoPractica.h"
 
 namespace {
@@ -25,8 +27,12 @@ constexpr int kIntervals = 12;    // semitones 1 to 12
 constexpr double kTarget = 0.9;   // right share every interval must reach
 constexpr long kLimit = 200'000;  // questions after which a run counts as not reached
 constexpr int kExamQuestions = 10;
-constexpr int kDrillQuestions = 30;
-constexpr int kExposures = 3;
+constexpr int kExposures = practica::SesionPractica::kVecesEscucha;
+// The drill's session: its length, and a listen-only block after every this many
+// questions as well as at the end (0: only at the end); the app's by default.
+int gSession = practica::SesionPractica::kPreguntas;
+int gEvery = practica::SesionPractica::kEscuchaCada;
+long gHearings = 0;  // listen-only hearings of every drill run, for the report
 
 struct Model {
     double errorCeiling = 0.85;   // a new interval's error, times the learner's difficulty of it
@@ -137,6 +143,7 @@ long Drill(const Model& m, const Learner& l, std::mt19937_64 rng) {
     std::vector<std::int32_t> set(kIntervals);
     std::iota(set.begin(), set.end(), 0);
     std::map<std::pair<int, int>, int> confusions;
+    std::map<int, std::vector<bool>> recent;  // per interval its last answers, as the history keeps them
     std::uniform_real_distribution<double> u(0, 1);
     long questions = 0;
     while (questions < kLimit) {
@@ -144,19 +151,36 @@ long Drill(const Model& m, const Learner& l, std::mt19937_64 rng) {
         std::vector<std::pair<std::pair<int, int>, int>> ranked(confusions.begin(), confusions.end());
         std::stable_sort(ranked.begin(), ranked.end(),
                          [](const auto& a, const auto& b) { return a.second > b.second; });
+        for (const auto& [interval, answers] : recent) {
+            sorteo.SembrarRespuestas(interval, answers);
+        }
         int ago = 2;
         for (const auto& [pair, count] : ranked) {
             sorteo.Sembrar(pair.first, pair.second, ago);
             ago += 2;
         }
         std::vector<int> missed;
-        for (int q = 0; q < kDrillQuestions; ++q) {
+        const auto listen = [&s, &missed] {
+            for (const int i : missed) {
+                for (int k = 0; k < kExposures; ++k) {
+                    s.Expose(i);
+                    ++gHearings;
+                }
+            }
+            missed.clear();
+        };
+        for (int q = 0; q < gSession; ++q) {
             const int i = sorteo.Elegir(u(rng));
             const int answer = s.Answer(i, rng);
             s.Hear(i);
             s.Tick();
             ++questions;
             sorteo.Anotar(i, answer);
+            std::vector<bool>& last = recent[i];
+            last.push_back(answer == i);
+            if (last.size() > practica::SorteoPractica::kUltimas) {
+                last.erase(last.begin());
+            }
             s.Learn(i);
             if (answer != i) {
                 ++confusions[{i, answer}];
@@ -168,12 +192,14 @@ long Drill(const Model& m, const Learner& l, std::mt19937_64 rng) {
             if (s.Reached()) {
                 return questions;
             }
-        }
-        for (const int i : missed) {
-            for (int k = 0; k < kExposures; ++k) {
-                s.Expose(i);
+            if (gEvery > 0 && (q + 1) % gEvery == 0 && q + 1 < gSession) {
+                listen();
+                if (s.Reached()) {
+                    return questions;
+                }
             }
         }
+        listen();
         if (s.Reached()) {
             return questions;
         }
@@ -211,11 +237,20 @@ int main(int argc, char** argv) {
             gDraw.confusion = std::atof(argv[++a]);
         } else if (arg == "--scale" && a + 1 < argc) {
             gDraw.escala = std::atof(argv[++a]);
+        } else if (arg == "--spacing" && a + 1 < argc) {
+            gDraw.espaciado = std::atof(argv[++a]);
+        } else if (arg == "--hard" && a + 1 < argc) {
+            gDraw.dificultad = std::atof(argv[++a]);
+        } else if (arg == "--session" && a + 1 < argc) {
+            gSession = std::max(1, std::atoi(argv[++a]));
+        } else if (arg == "--every" && a + 1 < argc) {
+            gEvery = std::max(0, std::atoi(argv[++a]));
         } else if (arg == "--csv" && a + 1 < argc) {
             csv = argv[++a];
         } else {
             std::fprintf(stderr,
-                         "usage: LearnerSim [--learners N] [--seed S] [--no-contrast] [--no-exposure] [--csv FILE]\n");
+                         "usage: LearnerSim [--learners N] [--seed S] [--no-contrast] [--no-exposure] [--session N] "
+                         "[--every N] [--miss W] [--pair W] [--scale Q] [--csv FILE]\n");
             return 2;
         }
     }
@@ -254,5 +289,7 @@ int main(int argc, char** argv) {
     std::printf("(b) drill:             mean %.0f, median %.0f questions (%ld not reached)\n", meanB, Median(b),
                 unreachedB);
     std::printf("ratio b / a: %.3f (means), %.3f (medians)\n", meanB / meanA, Median(b) / Median(a));
+    std::printf("drill: sessions of %d, listen-only block every %d (0: at the end only), %.0f hearings per learner\n",
+                gSession, gEvery, static_cast<double>(gHearings) / learners);
     return 0;
 }

@@ -9,8 +9,8 @@
 namespace practica {
 namespace {
 
-// Pulls large enough to read in the sums below.
-constexpr SorteoPractica::Parametros kFuertes{1.0, 6.0, 3.0, 4.0};
+// Pulls large enough to read in the sums below, with no other term.
+constexpr SorteoPractica::Parametros kFuertes{1.0, 6.0, 3.0, 4.0, 0.0, 0.0};
 
 // How often each interval comes up over many evenly spread draws.
 std::map<std::int32_t, int> Veces(const SorteoPractica& sorteo, int n) {
@@ -90,8 +90,41 @@ TEST(SorteoPractica, TheDefaultPullsStayMild) {
     SorteoPractica sorteo({6, 9});
     sorteo.Anotar(6, 9);
     sorteo.Anotar(9, 9);
-    // A miss and its confusion at most double and a half the base weight.
-    EXPECT_EQ(sorteo.Pesos(), (std::vector<double>{2.5, 1.5}));
+    // A miss and its confusion at most double and a half the base weight; M3, just
+    // asked, weighs half of its 1.5 (one of a set of two).
+    EXPECT_EQ(sorteo.Pesos(), (std::vector<double>{2.5, 0.75}));
+}
+
+// Interleaved: an interval just asked weighs least and comes back to its full
+// weight once the set's size of questions has gone by; never out of the draw.
+TEST(SorteoPractica, AnIntervalJustAskedWeighsLessUntilTheSetHasGoneBy) {
+    SorteoPractica sorteo({3, 18, 33});
+    sorteo.Anotar(3, 3);
+    EXPECT_EQ(sorteo.Pesos(), (std::vector<double>{1.0 / 3, 1, 1}));
+    sorteo.Anotar(18, 18);
+    EXPECT_EQ(sorteo.Pesos(), (std::vector<double>{2.0 / 3, 1.0 / 3, 1}));
+    sorteo.Anotar(33, 33);
+    sorteo.Anotar(33, 33);
+    EXPECT_EQ(sorteo.Pesos(), (std::vector<double>{1, 1, 1.0 / 3}));
+    EXPECT_GT(Veces(sorteo, 300).at(33), 0);
+    // Off: every interval as likely again.
+    SorteoPractica llano({3, 18}, SorteoPractica::Parametros{1.0, 0.0, 0.0, 4.0, 0.0, 0.0});
+    llano.Anotar(3, 3);
+    EXPECT_EQ(llano.Pesos(), (std::vector<double>{1, 1}));
+}
+
+// The share missed of an interval's last answers (the history's, then the
+// session's, at most kUltimas): what is still hard weighs more; none yet is half.
+TEST(SorteoPractica, TheShareMissedLatelyAddsItsWeightWhenAsked) {
+    SorteoPractica sorteo({6, 9, 12}, SorteoPractica::Parametros{1.0, 0.0, 0.0, 4.0, 2.0, 0.0});
+    sorteo.SembrarRespuestas(6, {false, false, true, true});
+    sorteo.SembrarRespuestas(12, {true});
+    EXPECT_EQ(sorteo.Pesos(), (std::vector<double>{2, 2, 1}));
+    for (std::size_t k = 0; k < SorteoPractica::kUltimas; ++k) {
+        sorteo.Anotar(6, 6);
+    }
+    sorteo.Anotar(12, 9);
+    EXPECT_EQ(sorteo.Pesos(), (std::vector<double>{1, 2, 2}));
 }
 
 }  // namespace

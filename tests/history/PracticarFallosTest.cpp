@@ -9,7 +9,9 @@
 #include "core/AvisoUsuario.h"
 #include "core/Textos.h"
 #include "exam/ExamenFixture.h"
+#include "history/ActivarPedido_UI.h"
 #include "history/HistorialExamenes.h"
+#include "history/PeticionActivar.h"
 #include "history/PracticarFallos_UI.h"
 #include "history/RegistroHistorial.h"
 #include "platform/Layout.h"
@@ -147,6 +149,26 @@ TEST_F(PracticarFallosTest, AChosenRowOutOfSightScrollsToTheTopAndOneInSightStay
     Pulsar();
     Maquetar();
     EXPECT_FLOAT_EQ(vista_->Get<plat::ScrollView>().offset, 0);
+}
+
+// The progress page's "add an interval" asks for one; the custom panel switches it
+// on through its toggle when it opens, the others left as they were, and says to save.
+TEST_F(PracticarFallosTest, TheIntervalTheProgressPageAsksForIsSwitchedOnBesideTheOthers) {
+    Activar({0, 1});
+    for (const std::int32_t i : {0, 1}) {
+        grid_->Child(static_cast<std::size_t>(7 + i)).Child(0).Get<plat::Toggle>().SetIsOnWithoutNotify(true);
+    }
+    auto& activar = raiz_->AddScript<ActivarPedido_UI>();
+    activar.padre = grid_;
+    activar.Update();
+    EXPECT_TRUE(cambios_.empty()) << "nothing asked: nothing changes";
+    PeticionActivar::Pedir(4);
+    activar.Update();
+    EXPECT_EQ(Activos(), (std::vector<std::int32_t>{0, 1, 4}));
+    EXPECT_EQ(cambios_, (std::vector<std::int32_t>{4}));
+    EXPECT_TRUE(Avisado(texto::kSugerenciaAnadirHecho));
+    activar.Update();
+    EXPECT_EQ(cambios_.size(), 1U) << "taken once";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/Textos.h"
 #include "exam/ExamenFixture.h"
 #include "history/HistorialExamenes.h"
+#include "history/PeticionActivar.h"
 #include "history/PeticionPractica.h"
 #include "history/ProgresoHistorial_UI.h"
 #include "history/RegistroHistorial.h"
@@ -155,6 +156,35 @@ TEST_F(ProgresoHistorialTest, EachConfusionCanBeComparedAndThePageSuggestsDrilli
     EXPECT_EQ(abierta_, 1);
     EXPECT_EQ(PeticionPractica::Tomar(), (std::vector<std::int32_t>{1, 4}));
     EXPECT_FALSE(PeticionPractica::Tomar().has_value()) << "taken once";
+}
+
+// Every switched-on interval at 90 % over its last 20: the next one is named, and
+// one tap (a named button, so keys and screen readers reach it) asks the custom
+// panel to switch it on and opens it.
+TEST_F(ProgresoHistorialTest, AddAnIntervalOpensTheCustomPanelWithTheNextOneAsked) {
+    int abiertoPersonalizar = 0;
+    pagina_->GetScript<ProgresoHistorial_UI>().abrirPersonalizar = [&abiertoPersonalizar] { ++abiertoPersonalizar; };
+    AAValores::miIntervalosEntrenamiento->IntervalosResultados[0].Activo = true;
+    GuardarHistorial(Ruta(), {Examen(Dia(20, 9), std::vector<std::pair<std::int32_t, std::int32_t>>(20, {0, 0}))});
+    (void)PeticionActivar::Tomar();
+    Mostrar();
+    const plat::UiNode* sugerencia = pagina_->FindChild("Texto-Sugerencia");
+    ASSERT_NE(sugerencia, nullptr);
+    const std::string& texto = sugerencia->Get<plat::TextLabel>().text;
+    ASSERT_EQ(texto.rfind(T(texto::kSugerenciaAnadir) + " ", 0), 0U) << texto;
+    const std::string nombrado = texto.substr(T(texto::kSugerenciaAnadir).size() + 1);
+    plat::UiNode* boton = pagina_->FindChild("Button-Anadir");
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(boton->Child(0).Get<plat::TextLabel>().text, T(texto::kSugerenciaAnadirBoton));
+    EXPECT_EQ(boton->Get<plat::Accessible>().name, T(texto::kSugerenciaAnadirBoton) + " " + nombrado);
+    EXPECT_EQ(pagina_->FindChild("Button-Sugerencia"), nullptr);
+    boton->Get<plat::Button>().onClick.Invoke(boton, "onClick");
+    EXPECT_EQ(abiertoPersonalizar, 1);
+    const std::optional<std::int32_t> pedido = PeticionActivar::Tomar();
+    ASSERT_TRUE(pedido.has_value());
+    EXPECT_NE(*pedido, 0);
+    EXPECT_EQ(acceso::IdDeIntervalo(*pedido), nombrado);
+    EXPECT_EQ(abierta_, 0) << "not the drill";
 }
 
 TEST_F(ProgresoHistorialTest, NothingMissedSaysKeepGoingWithNoButton) {

@@ -296,5 +296,69 @@ TEST_F(RegistroHistorialTest, AHistoryThatCanBeReadButNotWrittenIsKeptReadAndThe
     EXPECT_EQ(Guardados().size(), 1U);
 }
 
+// A drill session is kept as a checked exam is: through the pending file (a busy
+// history takes it later), marked as a drill there, and handed over at the end of
+// the run by what holds it, before the history's thread stops.
+TEST_F(RegistroHistorialTest, ADrillSessionSurvivesABusyHistoryAndTheEndOfTheRun) {
+    ExamenRegistrado practica = RegistroHistorial::ExamenActual(kAhora, std::nullopt);
+    practica.nivel = 0;
+    // The pending file's text keeps the mark; the last exam noted is the one confirmed.
+    PendientesHistorial notas;
+    notas.Cargar(servicios_.dataDir / "notas.pending");
+    notas.Anotar(RegistroHistorial::ExamenActual(kAhora, std::nullopt), 7);
+    ExamenRegistrado marcada = practica;
+    marcada.practica = true;
+    notas.AnotarConfirmado(marcada);
+    notas.Confirmar();
+    const std::vector<PendientesHistorial::Pendiente> confirmados = notas.Confirmados();
+    ASSERT_EQ(confirmados.size(), 2U);
+    EXPECT_FALSE(confirmados[0].examen.practica);
+    EXPECT_TRUE(confirmados[1].examen.practica);
+    const auto leidos = PendientesHistorial::DeTexto(PendientesHistorial::Texto(confirmados));
+    ASSERT_TRUE(leidos.has_value());
+    ASSERT_EQ(leidos->size(), 2U);
+    EXPECT_EQ((*leidos)[0].examen, confirmados[0].examen);
+    EXPECT_EQ((*leidos)[1].examen, confirmados[1].examen);
+
+    // Busy: kept in the pending file, written once the history is free.
+    { const HistorialExamenes h(Ruta()); }
+    sqlite3* otro = nullptr;
+    ASSERT_EQ(sqlite3_open(Ruta().c_str(), &otro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    RegistroHistorial::AnadirPractica(practica);
+    sqlite3_exec(otro, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(otro);
+    EXPECT_TRUE(std::filesystem::exists(servicios_.dataDir / PendientesHistorial::kFichero));
+    RegistroHistorial::Reset();
+    RegistroHistorial::Iniciar();
+    RegistroHistorial::Terminar();
+    std::vector<ExamenRegistrado> guardados = Guardados();
+    ASSERT_EQ(guardados.size(), 1U);
+    EXPECT_TRUE(guardados[0].practica);
+    EXPECT_FALSE(std::filesystem::exists(servicios_.dataDir / PendientesHistorial::kFichero));
+
+    // The end of a run with the history's own thread: what is handed over there is written.
+    RegistroHistorial::EnSegundoPlano(true);
+    RegistroHistorial::Reset();
+    RegistroHistorial::Iniciar();
+    int llamadas = 0;
+    const std::size_t id = RegistroHistorial::AntesDeTerminar([&] {
+        ++llamadas;
+        ExamenRegistrado otra = practica;
+        otra.fecha += kSegundo;
+        RegistroHistorial::AnadirPractica(otra);
+    });
+    RegistroHistorial::Terminar();
+    RegistroHistorial::RetirarAntesDeTerminar(id);
+    RegistroHistorial::Iniciar();
+    RegistroHistorial::Terminar();
+    RegistroHistorial::EnSegundoPlano(false);
+    EXPECT_EQ(llamadas, 1);
+    guardados = Guardados();
+    ASSERT_EQ(guardados.size(), 2U);
+    EXPECT_TRUE(guardados[1].practica);
+    EXPECT_EQ(guardados[1].fecha, kAhora + kSegundo);
+}
+
 }  // namespace
 }  // namespace historial
