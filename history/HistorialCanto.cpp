@@ -6,6 +6,7 @@
 #include "history/ErrorHistorial.h"
 #include "history/FechaLocal.h"
 #include "history/Sentencia.h"
+#include "history/Transaccion.h"
 
 namespace historial {
 namespace {
@@ -51,32 +52,6 @@ constexpr const char* kSumar =
     " AND typeof(bien) = 'integer' AND bien IN (0, 1)"
     " GROUP BY semitonos ORDER BY semitonos < 0, abs(semitonos)";
 #undef CANTRELO_ENTERO
-
-class Transaccion {
-public:
-    explicit Transaccion(const BaseDatos& db) : db_(db) { db_.Ejecutar("BEGIN IMMEDIATE"); }
-    Transaccion(const Transaccion&) = delete;
-    Transaccion& operator=(const Transaccion&) = delete;
-    Transaccion(Transaccion&&) = delete;
-    Transaccion& operator=(Transaccion&&) = delete;
-    ~Transaccion() {
-        if (!hecha_) {
-            try {
-                db_.Ejecutar("ROLLBACK");
-            } catch (const ErrorHistorial&) {
-                // A failed statement may have rolled back already.
-            }
-        }
-    }
-    void Confirmar() {
-        db_.Ejecutar("COMMIT");
-        hecha_ = true;
-    }
-
-private:
-    const BaseDatos& db_;
-    bool hecha_ = false;
-};
 
 bool Valido(const CantoRegistrado& c) {
     const std::int32_t tamano = c.semitonos < 0 ? -c.semitonos : c.semitonos;

@@ -9,6 +9,7 @@
 
 #include "history/ErrorHistorial.h"
 #include "history/FechaLocal.h"
+#include "history/Transaccion.h"
 
 namespace historial {
 namespace {
@@ -93,31 +94,6 @@ constexpr const char* kContarOmitidas =
 #undef CANTRELO_ENTERO
 
 constexpr const char* kBuscarExamen = "SELECT 1 FROM examen WHERE fecha = ?1 AND nivel = ?2 AND duracion = ?3 LIMIT 1";
-
-// Ends an open transaction with a rollback unless it was committed.
-class Transaccion {
-public:
-    explicit Transaccion(const BaseDatos& db) : db_(db) { db_.Ejecutar("BEGIN IMMEDIATE"); }
-    Transaccion(const Transaccion&) = delete;
-    Transaccion& operator=(const Transaccion&) = delete;
-    ~Transaccion() {
-        if (!hecha_) {
-            try {
-                db_.Ejecutar("ROLLBACK");
-            } catch (const ErrorHistorial&) {
-                // A failed statement may have rolled back already.
-            }
-        }
-    }
-    void Confirmar() {
-        db_.Ejecutar("COMMIT");
-        hecha_ = true;
-    }
-
-private:
-    const BaseDatos& db_;
-    bool hecha_ = false;
-};
 
 void Renombrar(const std::filesystem::path& de, const std::filesystem::path& a) {
     std::error_code ec;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "history/LineaPendiente.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -15,35 +16,13 @@ namespace {
 constexpr std::string_view kCabecera = "cantrelo-sung-pending 1";
 constexpr std::size_t kCampos = 11;
 
-std::vector<std::string_view> Campos(std::string_view linea) {
-    std::vector<std::string_view> campos;
-    std::size_t inicio = 0;
-    while (true) {
-        const std::size_t tab = linea.find('\t', inicio);
-        campos.push_back(linea.substr(inicio, tab == std::string_view::npos ? std::string_view::npos : tab - inicio));
-        if (tab == std::string_view::npos) {
-            return campos;
-        }
-        inicio = tab + 1;
-    }
-}
-
-template <typename T>
-bool Numero(std::string_view texto, T& valor) {
-    const auto [fin, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    return ec == std::errc() && fin == texto.data() + texto.size();
-}
-
 }  // namespace
 
 std::string PendientesCanto::Texto(const std::vector<CantoRegistrado>& cantos) {
     std::string texto(kCabecera);
     texto += '\n';
     for (const CantoRegistrado& c : cantos) {
-        // A label never holds a tab or a line break; one that did would break the line.
-        std::string id = c.intervalo.id;
-        std::replace_if(
-            id.begin(), id.end(), [](char ch) { return ch == '\t' || ch == '\n' || ch == '\r'; }, ' ');
+        const std::string id = LineaPendiente::Limpio(c.intervalo.id);
         texto += "sung";
         for (const std::int64_t n : {c.fecha, std::int64_t{c.intervalo.indice}}) {
             texto.append(1, '\t').append(std::to_string(n));
@@ -76,13 +55,15 @@ std::optional<std::vector<CantoRegistrado>> PendientesCanto::DeTexto(const std::
             cabecera = true;
             continue;
         }
-        const std::vector<std::string_view> f = Campos(linea);
+        const std::vector<std::string_view> f = LineaPendiente::Campos(linea);
         CantoRegistrado c;
         int bien = 0;
-        if (f.size() != kCampos || f[0] != "sung" || !Numero(f[1], c.fecha) || !Numero(f[2], c.intervalo.indice) ||
-            !Numero(f[4], c.semitonos) || !Numero(f[5], c.midiPrimera) || !Numero(f[6], c.centsPrimera) ||
-            !Numero(f[7], c.centsSegunda) || !Numero(f[8], c.desvio) || !Numero(f[9], c.tolerancia) ||
-            !Numero(f[10], bien) || bien < 0 || bien > 1) {
+        if (f.size() != kCampos || f[0] != "sung" || !LineaPendiente::Numero(f[1], c.fecha) ||
+            !LineaPendiente::Numero(f[2], c.intervalo.indice) || !LineaPendiente::Numero(f[4], c.semitonos) ||
+            !LineaPendiente::Numero(f[5], c.midiPrimera) || !LineaPendiente::Numero(f[6], c.centsPrimera) ||
+            !LineaPendiente::Numero(f[7], c.centsSegunda) || !LineaPendiente::Numero(f[8], c.desvio) ||
+            !LineaPendiente::Numero(f[9], c.tolerancia) || !LineaPendiente::Numero(f[10], bien) || bien < 0 ||
+            bien > 1) {
             return std::nullopt;
         }
         c.intervalo.id = std::string(f[3]);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "history/LineaPendiente.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -13,33 +14,6 @@ namespace historial {
 namespace {
 
 constexpr std::string_view kCabecera = "cantrelo-pending 1";
-
-// Labels never hold a tab or a line break; one that did would break the line.
-std::string Limpio(const std::string& id) {
-    std::string limpio = id;
-    std::replace_if(
-        limpio.begin(), limpio.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
-    return limpio;
-}
-
-std::vector<std::string_view> Campos(std::string_view linea) {
-    std::vector<std::string_view> campos;
-    std::size_t inicio = 0;
-    while (true) {
-        const std::size_t tab = linea.find('\t', inicio);
-        campos.push_back(linea.substr(inicio, tab == std::string_view::npos ? std::string_view::npos : tab - inicio));
-        if (tab == std::string_view::npos) {
-            return campos;
-        }
-        inicio = tab + 1;
-    }
-}
-
-template <typename T>
-bool Numero(std::string_view texto, T& valor) {
-    const auto [fin, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    return ec == std::errc() && fin == texto.data() + texto.size();
-}
 
 }  // namespace
 
@@ -52,12 +26,12 @@ std::string PendientesHistorial::Texto(const std::vector<Pendiente>& pendientes)
                  std::to_string(e.fecha) + '\t' + std::to_string(e.duracion) + '\t' + std::to_string(e.nivel) + '\t' +
                  std::to_string(e.tiempo) + '\t' + std::to_string(e.vecesRepetir) + (e.practica ? "\tdrill\n" : "\n");
         for (const IntervaloRegistrado& i : e.intervalosActivos) {
-            texto += "on\t" + std::to_string(i.indice) + '\t' + Limpio(i.id) + '\n';
+            texto += "on\t" + std::to_string(i.indice) + '\t' + LineaPendiente::Limpio(i.id) + '\n';
         }
         for (const PreguntaRegistrada& q : e.preguntas) {
-            texto += "q\t" + std::to_string(q.preguntado.indice) + '\t' + Limpio(q.preguntado.id) + '\t' +
-                     std::to_string(q.midiPrimerNota) + '\t' + std::to_string(q.respondido.indice) + '\t' +
-                     Limpio(q.respondido.id) + '\n';
+            texto += "q\t" + std::to_string(q.preguntado.indice) + '\t' + LineaPendiente::Limpio(q.preguntado.id) +
+                     '\t' + std::to_string(q.midiPrimerNota) + '\t' + std::to_string(q.respondido.indice) + '\t' +
+                     LineaPendiente::Limpio(q.respondido.id) + '\n';
         }
     }
     return texto;
@@ -81,15 +55,16 @@ std::optional<std::vector<PendientesHistorial::Pendiente>> PendientesHistorial::
             cabecera = true;
             continue;
         }
-        const std::vector<std::string_view> c = Campos(linea);
+        const std::vector<std::string_view> c = LineaPendiente::Campos(linea);
         // A drill session carries a ninth field; an exam's line is as it always was.
         if (c[0] == "exam" && (c.size() == 8 || (c.size() == 9 && c[8] == "drill"))) {
             Pendiente p;
             ExamenRegistrado& e = p.examen;
             int confirmado = 0;
-            if (!Numero(c[1], p.marca) || !Numero(c[2], confirmado) || confirmado < 0 || confirmado > 1 ||
-                !Numero(c[3], e.fecha) || !Numero(c[4], e.duracion) || !Numero(c[5], e.nivel) ||
-                !Numero(c[6], e.tiempo) || !Numero(c[7], e.vecesRepetir)) {
+            if (!LineaPendiente::Numero(c[1], p.marca) || !LineaPendiente::Numero(c[2], confirmado) || confirmado < 0 ||
+                confirmado > 1 || !LineaPendiente::Numero(c[3], e.fecha) || !LineaPendiente::Numero(c[4], e.duracion) ||
+                !LineaPendiente::Numero(c[5], e.nivel) || !LineaPendiente::Numero(c[6], e.tiempo) ||
+                !LineaPendiente::Numero(c[7], e.vecesRepetir)) {
                 return std::nullopt;
             }
             p.confirmado = confirmado == 1;
@@ -97,15 +72,15 @@ std::optional<std::vector<PendientesHistorial::Pendiente>> PendientesHistorial::
             pendientes.push_back(std::move(p));
         } else if (c[0] == "on" && c.size() == 3 && !pendientes.empty()) {
             IntervaloRegistrado i;
-            if (!Numero(c[1], i.indice)) {
+            if (!LineaPendiente::Numero(c[1], i.indice)) {
                 return std::nullopt;
             }
             i.id = std::string(c[2]);
             pendientes.back().examen.intervalosActivos.push_back(std::move(i));
         } else if (c[0] == "q" && c.size() == 6 && !pendientes.empty()) {
             PreguntaRegistrada q;
-            if (!Numero(c[1], q.preguntado.indice) || !Numero(c[3], q.midiPrimerNota) ||
-                !Numero(c[4], q.respondido.indice)) {
+            if (!LineaPendiente::Numero(c[1], q.preguntado.indice) || !LineaPendiente::Numero(c[3], q.midiPrimerNota) ||
+                !LineaPendiente::Numero(c[4], q.respondido.indice)) {
                 return std::nullopt;
             }
             q.preguntado.id = std::string(c[2]);
