@@ -1,5 +1,7 @@
 #include "history/TrabajadorHistorial.h"
 
+#include <sqlite3.h>
+
 #include <exception>
 #include <string>
 #include <utility>
@@ -19,6 +21,9 @@ void Correr(const TrabajadorHistorial::Tarea& tarea) {
 
 TrabajadorHistorial::TrabajadorHistorial(bool conHilo) : conHilo_(conHilo) {
     if (conHilo_) {
+        // SQLite reads the environment once, when it starts up; done here, on the frame
+        // thread, it cannot meet the window's start-up changing the environment.
+        sqlite3_initialize();
         hilo_ = std::thread([this] { Bucle(); });
     }
 }
