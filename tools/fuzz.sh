@@ -18,7 +18,11 @@ if ! command -v clang++ > /dev/null ||
   exit 77
 fi
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug > /dev/null
-cmake --build "$build" > /dev/null
+# The build's messages only where it fails (ninja writes them to standard output).
+if ! cmake --build "$build" > "$build/build.log" 2>&1; then
+  cat "$build/build.log" >&2
+  exit 1
+fi
 
 seeds() {
   case $1 in
