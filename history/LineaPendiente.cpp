@@ -1,6 +1,11 @@
 #include "history/LineaPendiente.h"
 
 #include <algorithm>
+#include <system_error>
+
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace historial {
 
@@ -22,6 +27,22 @@ std::string LineaPendiente::Limpio(const std::string& id) {
     std::replace_if(
         limpio.begin(), limpio.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return limpio;
+}
+
+void LineaPendiente::Guardar(const std::filesystem::path& ruta, const std::string& texto) {
+    if (ruta.empty()) {
+        return;
+    }
+    try {
+        if (texto.empty()) {
+            std::error_code ec;
+            std::filesystem::remove(ruta, ec);
+            return;
+        }
+        plat::Files::WriteReplacing(ruta, texto);
+    } catch (const plat::FileError& e) {
+        plat::Log::Error(std::string("exam history: ") + e.what());
+    }
 }
 
 }  // namespace historial

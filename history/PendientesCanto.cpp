@@ -119,19 +119,7 @@ bool PendientesCanto::Vacio() const {
 }
 
 void PendientesCanto::Guardar() const {
-    if (ruta_.empty()) {
-        return;
-    }
-    try {
-        if (cantos_.empty()) {
-            std::error_code ec;
-            std::filesystem::remove(ruta_, ec);
-            return;
-        }
-        plat::Files::WriteReplacing(ruta_, Texto(cantos_));
-    } catch (const plat::FileError& e) {
-        plat::Log::Error(std::string("exam history: ") + e.what());
-    }
+    LineaPendiente::Guardar(ruta_, cantos_.empty() ? std::string() : Texto(cantos_));
 }
 
 }  // namespace historial

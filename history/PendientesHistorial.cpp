@@ -178,19 +178,7 @@ bool PendientesHistorial::Vacio() const {
 }
 
 void PendientesHistorial::Guardar() const {
-    if (ruta_.empty()) {
-        return;
-    }
-    try {
-        if (pendientes_.empty()) {
-            std::error_code ec;
-            std::filesystem::remove(ruta_, ec);
-            return;
-        }
-        plat::Files::WriteReplacing(ruta_, Texto(pendientes_));
-    } catch (const plat::FileError& e) {
-        plat::Log::Error(std::string("exam history: ") + e.what());
-    }
+    LineaPendiente::Guardar(ruta_, pendientes_.empty() ? std::string() : Texto(pendientes_));
 }
 
 }  // namespace historial
